@@ -1,0 +1,66 @@
+#include "Pictures.h"
+
+#include "artwork/Artwork.h"
+#include "drawings/Drawings.h"
+
+#include <QPainter>
+#include <QPixmap>
+
+namespace zorbatel::assets {
+
+namespace {
+void paintFallback(QPainter &painter, const QRectF &target)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(90, 90, 90), std::max(1.0, target.width() / 16)));
+    painter.setBrush(QColor(255, 236, 160));
+    const QRectF r = target.adjusted(target.width() / 8, target.height() / 8, -target.width() / 8,
+                                     -target.height() / 8);
+    painter.drawEllipse(r);
+    painter.restore();
+}
+}  // namespace
+
+void paint(QPainter &painter, const QRectF &target, QStringView name)
+{
+    if (name.isEmpty() || target.isEmpty())
+        return;
+    if (paintDrawing(painter, target, name) || paintArtwork(painter, target, name))
+        return;
+    paintFallback(painter, target);
+}
+
+QSize naturalSize(QStringView name)
+{
+    if (auto size = drawingSize(name))
+        return *size;
+    if (auto size = artworkSize(name))
+        return *size;
+    return {32, 32};
+}
+
+bool exists(QStringView name) { return drawingSize(name) || artworkSize(name); }
+
+QCursor cursor(QStringView name)
+{
+    if (auto c = artworkCursor(name))
+        return *c;
+    return QCursor(Qt::ArrowCursor);
+}
+
+QIcon icon(QStringView name)
+{
+    QIcon result;
+    for (int side : {16, 32, 48, 64, 128, 256}) {
+        QPixmap pixmap(side, side);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(painter, QRectF(0, 0, side, side), name);
+        painter.end();
+        result.addPixmap(pixmap);
+    }
+    return result;
+}
+
+}  // namespace zorbatel::assets

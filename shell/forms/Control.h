@@ -1,0 +1,83 @@
+#pragma once
+
+#include "ControlSpec.h"
+
+#include <QPointer>
+
+#include <array>
+
+class QAction;
+class QWidget;
+
+namespace zorbatel {
+
+class Form;
+
+// One loaded control of a window, addressable by name and array index. Its
+// place is kept in twips as real numbers; the widget follows it in pixels.
+// Property setters return false where the kind of control lacks the property.
+class Control {
+public:
+    static constexpr double TwipsPerPixel = 15.0;
+
+    Control(Form &form, const ControlSpec &design, QWidget *widget, QAction *action);
+
+    Form &form() const { return form_; }
+    ControlKind kind() const { return design_.kind; }
+    const ControlSpec &design() const { return design_; }
+    const QString &name() const { return design_.name; }
+    int index() const { return index_; }
+    bool isArrayMember() const { return index_ >= 0; }
+    // "Name" or "Name(3)"
+    QString key() const;
+
+    QWidget *widget() const { return widget_; }
+    QAction *action() const { return action_; }
+    bool exists() const { return widget_ || action_; }
+
+    bool isLine() const { return design_.kind == ControlKind::Line; }
+    bool hasPlace() const { return widget_ != nullptr; }
+    // left, top, width, height (lines: x1, y1, x2, y2), twips.
+    double placeValue(int which) const { return place_[which]; }
+    bool setPlaceValue(int which, double twips);
+    Control *container() const { return container_; }
+
+    bool hasCaption() const;
+    QString caption() const;
+    bool setCaption(const QString &text);
+    bool hasToolTip() const;
+    QString toolTip() const;
+    bool setToolTip(const QString &text);
+    QString tag() const { return tag_; }
+    void setTag(const QString &text) { tag_ = text; }
+    // Tabbed controls are not part of these windows; kept for the property walk.
+    int tabCount() const { return 0; }
+
+    bool isVisible() const;
+    void setVisible(bool visible);
+    bool isEnabled() const;
+    void setEnabled(bool enabled);
+    bool isChecked() const;
+    void setChecked(bool checked);
+
+    QString picture() const { return picture_; }
+    void setPicture(const QString &assetName);  // empty clears it
+
+    void setBackground(const QColor &color);
+
+private:
+    friend class Form;
+    void applyPlace();
+
+    Form &form_;
+    ControlSpec design_;
+    int index_;
+    QPointer<QWidget> widget_;
+    QPointer<QAction> action_;
+    Control *container_ = nullptr;
+    std::array<double, 4> place_{};
+    QString tag_;
+    QString picture_;
+};
+
+}  // namespace zorbatel

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "Control.h"
+#include "ControlSpec.h"
+
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+#include <vector>
+
+namespace zorbatel {
+
+class FormWindow;
+class Program;
+
+// One window of the program. The object lives for the whole run; showing it
+// loads its controls from the design and runs Load, closing it destroys the
+// controls. Places and sizes are twips (15 to a pixel at 96 dpi; Qt's
+// device-independent pixels take care of high-dpi screens).
+class Form : public QObject {
+    Q_OBJECT
+public:
+    Form(Program &program, FormDesign design);
+    ~Form() override;
+
+    Program &program() const { return program_; }
+    const QString &name() const { return design_.name; }
+    const FormDesign &design() const { return design_; }
+
+    bool isLoaded() const { return window_ != nullptr; }
+    // Loads (controls, then Load), shows and activates the window.
+    void show();
+    // Unloads: the controls go, the object and its own variables stay.
+    void close();
+
+    QWidget *window() const;
+
+    // Outer place and size, twips.
+    double top() const { return top_; }
+    double left() const { return left_; }
+    double width() const { return width_; }
+    double height() const { return height_; }
+    void setTop(double twips);
+    void setLeft(double twips);
+    void setWidth(double twips);
+    void setHeight(double twips);
+    // Inner size below the menu bar, twips.
+    double scaleWidth() const;
+    double scaleHeight() const;
+    bool isMinimized() const;
+    // Covers the whole screen (edition 1 opens its windows maximized).
+    void maximize();
+
+    QColor backColor() const { return backColor_; }
+    void setBackColor(const QColor &color);
+    QString caption() const { return caption_; }
+    void setCaption(const QString &text);
+    QString tag() const { return tag_; }
+    void setTag(const QString &text) { tag_ = text; }
+
+    // Every loaded control in the window's own order (menu entries included).
+    const std::vector<Control *> &controls() const { return order_; }
+    Control *control(const QString &name, int index = -1) const;
+    // Creates entry `index` of a control array as a copy of its lowest entry.
+    Control *loadArrayEntry(const QString &name, int index);
+
+    // Stops all drawing of the window until released (scaling passes).
+    void setDrawingFrozen(bool frozen);
+
+    // Control events, routed by the widgets.
+    void controlClicked(Control &control);
+    void controlDropped(Control &target, Control &source);
+    // The window system changed the window's size (user, screen change).
+    void windowResized(const QSize &pixels);
+
+protected:
+    virtual void Load() {}
+    virtual void Activate() {}
+    virtual void Resize() {}
+    virtual void Click(Control &) {}
+    virtual void Drop(Control & /*target*/, Control & /*source*/) {}
+
+private:
+    void createControls();
+    Control *createControl(const ControlSpec &spec);
+    void applyWindowGeometry();
+    void layoutClientArea();
+    void runResizeIfInnerSizeChanged();
+
+    Program &program_;
+    FormDesign design_;
+    QPointer<FormWindow> window_;
+    std::vector<std::unique_ptr<Control>> owned_;
+    std::vector<Control *> order_;
+    double top_ = 0, left_ = 0, width_ = 0, height_ = 0;
+    double lastInnerWidth_ = -1, lastInnerHeight_ = -1;
+    QColor backColor_;
+    QString caption_, tag_;
+    int frozen_ = 0;
+};
+
+}  // namespace zorbatel
