@@ -2,12 +2,11 @@
 
 #include "ControlSpec.h"
 
+#include <QAction>
 #include <QPointer>
+#include <QWidget>
 
 #include <array>
-
-class QAction;
-class QWidget;
 
 namespace zorbatel {
 
@@ -77,6 +76,7 @@ private:
     Control *container_ = nullptr;
     std::array<double, 4> place_{};
     QString tag_;
+    QString toolTip_;
     QString picture_;
 };
 

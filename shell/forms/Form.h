@@ -2,6 +2,7 @@
 
 #include "Control.h"
 #include "ControlSpec.h"
+#include "FormWindow.h"
 
 #include <QColor>
 #include <QObject>
@@ -12,7 +13,6 @@
 
 namespace zorbatel {
 
-class FormWindow;
 class Program;
 
 // One window of the program. The object lives for the whole run; showing it
@@ -93,6 +93,7 @@ private:
     FormDesign design_;
     QPointer<FormWindow> window_;
     std::vector<std::unique_ptr<Control>> owned_;
+    std::vector<std::unique_ptr<Control>> retired_;
     std::vector<Control *> order_;
     double top_ = 0, left_ = 0, width_ = 0, height_ = 0;
     double lastInnerWidth_ = -1, lastInnerHeight_ = -1;

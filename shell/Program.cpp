@@ -1,0 +1,99 @@
+#include "Program.h"
+
+#include "AuthorCredit.h"
+#include "forms/Form.h"
+
+#include <algorithm>
+
+namespace zorbatel {
+
+Program::Program(Edition edition, Services &services, RandomSource &random)
+    : edition_(edition), services_(services), random_(random), feedback_(*this)
+{
+}
+
+Program::~Program() = default;
+
+Form &Program::addForm(std::unique_ptr<Form> form)
+{
+    forms_.push_back(std::move(form));
+    return *forms_.back();
+}
+
+Form *Program::form(const QString &name) const
+{
+    for (const auto &f : forms_)
+        if (f->name() == name)
+            return f.get();
+    return nullptr;
+}
+
+Form &Program::exerciseWindow(int number) const
+{
+    Form *window = form(QStringLiteral("FormZorbatel%1").arg(number));
+    Q_ASSERT(window);
+    return *window;
+}
+
+std::vector<Form *> Program::loadedForms() const { return loaded_; }
+
+void Program::noteLoaded(Form &form)
+{
+    if (std::find(loaded_.begin(), loaded_.end(), &form) == loaded_.end())
+        loaded_.push_back(&form);
+}
+
+void Program::noteUnloaded(Form &form) { std::erase(loaded_, &form); }
+
+void Program::passTo(Form &next, Form &current)
+{
+    next.show();
+    if (&next != &current)
+        current.close();
+}
+
+QString Program::dialogTitle() const
+{
+    return edition_ == Edition::Two ? QStringLiteral("Zorbatel - intersezione") : QStringLiteral("Zorbatel");
+}
+
+QString Program::LanguageString(const QString &identifier) const
+{
+    return language ? language->LanguageString(identifier) : QString();
+}
+
+void Program::ConfirmExit()
+{
+    const QString text = edition_ == Edition::Two ? LanguageString(QStringLiteral("0001"))
+                                                  : QStringLiteral("Vuoi uscire dal programma?");
+    if (services_.messageBox(text, dialogTitle(), MessageButtons::YesNo, MessageIcon::Question) == MessageAnswer::Yes)
+        services_.endProgram();
+}
+
+void Program::ConfirmReturnToMenu(Form &window)
+{
+    const QString text = edition_ == Edition::Two ? LanguageString(QStringLiteral("0002"))
+                                                  : QStringLiteral("Vuoi tornare al menù?");
+    if (services_.messageBox(text, dialogTitle(), MessageButtons::YesNo, MessageIcon::Question) != MessageAnswer::Yes)
+        return;
+    if (Form *menu = form(QStringLiteral("FormMenu")))
+        passTo(*menu, window);
+}
+
+void Program::ShowAbout()
+{
+    QString text = AuthorCredit();
+    if (edition_ == Edition::Two) {
+        QString extra;
+        for (const char *id : {"9996", "9997", "9998", "9999"}) {
+            const QString line = LanguageString(QLatin1String(id));
+            if (!line.isEmpty())
+                extra += line + QStringLiteral("\r\n");
+        }
+        if (!extra.isEmpty())
+            text += QStringLiteral("\r\n") + QString(23, QLatin1Char('-')) + QStringLiteral("\r\n") + extra;
+    }
+    services_.messageBox(text, dialogTitle(), MessageButtons::Ok, MessageIcon::Information);
+}
+
+}  // namespace zorbatel

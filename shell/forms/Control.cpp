@@ -1,0 +1,195 @@
+#include "Control.h"
+
+#include "Form.h"
+#include "widgets/LineView.h"
+#include "widgets/PictureButton.h"
+#include "widgets/PictureView.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+
+#include <cmath>
+
+namespace zorbatel {
+
+Control::Control(Form &form, const ControlSpec &design, QWidget *widget, QAction *action)
+    : form_(form), design_(design), index_(design.index), widget_(widget), action_(action), tag_(design.tag)
+{
+    for (int i = 0; i < 4; ++i)
+        place_[i] = design.place[i];
+}
+
+QString Control::key() const
+{
+    return isArrayMember() ? QStringLiteral("%1(%2)").arg(name()).arg(index_) : name();
+}
+
+bool Control::setPlaceValue(int which, double twips)
+{
+    if (!hasPlace() || which < 0 || which > 3)
+        return false;
+    place_[which] = twips;
+    applyPlace();
+    return true;
+}
+
+void Control::applyPlace()
+{
+    if (!widget_)
+        return;
+    auto px = [](double twips) { return twips / TwipsPerPixel; };
+    if (auto *line = qobject_cast<LineView *>(widget_.data())) {
+        line->setLine(QLineF(px(place_[0]), px(place_[1]), px(place_[2]), px(place_[3])));
+        return;
+    }
+    const int left = static_cast<int>(std::lround(px(place_[0])));
+    const int top = static_cast<int>(std::lround(px(place_[1])));
+    // Edges are rounded, not sizes, so neighbouring controls never overlap
+    // or open gaps at odd scales.
+    const int right = static_cast<int>(std::lround(px(place_[0] + place_[2])));
+    const int bottom = static_cast<int>(std::lround(px(place_[1] + place_[3])));
+    widget_->setGeometry(left, top, std::max(0, right - left), std::max(0, bottom - top));
+}
+
+bool Control::hasCaption() const
+{
+    switch (kind()) {
+    case ControlKind::Label:
+    case ControlKind::Button:
+    case ControlKind::CheckBox:
+    case ControlKind::MenuCommand:
+    case ControlKind::Menu:
+    case ControlKind::MenuEntry:
+        return exists();
+    default:
+        return false;
+    }
+}
+
+QString Control::caption() const
+{
+    if (!hasCaption())
+        return {};
+    if (action_)
+        return action_->text();
+    if (auto *label = qobject_cast<QLabel *>(widget_.data()))
+        return label->text();
+    if (auto *button = qobject_cast<QAbstractButton *>(widget_.data()))
+        return button->text();
+    return {};
+}
+
+bool Control::setCaption(const QString &text)
+{
+    if (!hasCaption())
+        return false;
+    if (action_)
+        action_->setText(text);
+    else if (auto *label = qobject_cast<QLabel *>(widget_.data()))
+        label->setText(text);
+    else if (auto *button = qobject_cast<QAbstractButton *>(widget_.data()))
+        button->setText(text);
+    return true;
+}
+
+bool Control::hasToolTip() const
+{
+    // Lines and menu titles have no tool tip.
+    return exists() && kind() != ControlKind::Line && kind() != ControlKind::Menu;
+}
+
+QString Control::toolTip() const
+{
+    return hasToolTip() ? toolTip_ : QString();
+}
+
+bool Control::setToolTip(const QString &text)
+{
+    if (!hasToolTip())
+        return false;
+    toolTip_ = text;
+    // Tool tips from translation files are plain text, never markup.
+    const QString plain = text.isEmpty() ? text : QStringLiteral("<p style='white-space:pre'>%1</p>").arg(text.toHtmlEscaped());
+    if (action_)
+        action_->setToolTip(plain);
+    else
+        widget_->setToolTip(plain);
+    return true;
+}
+
+bool Control::isVisible() const
+{
+    if (action_)
+        return action_->isVisible();
+    return widget_ && !widget_->isHidden();
+}
+
+void Control::setVisible(bool visible)
+{
+    if (action_)
+        action_->setVisible(visible);
+    else if (widget_)
+        widget_->setVisible(visible);
+}
+
+bool Control::isEnabled() const
+{
+    if (action_)
+        return action_->isEnabled();
+    return widget_ && widget_->isEnabled();
+}
+
+void Control::setEnabled(bool enabled)
+{
+    if (action_)
+        action_->setEnabled(enabled);
+    else if (widget_)
+        widget_->setEnabled(enabled);
+}
+
+bool Control::isChecked() const
+{
+    if (action_)
+        return action_->isChecked();
+    if (auto *box = qobject_cast<QAbstractButton *>(widget_.data()))
+        return box->isChecked();
+    return false;
+}
+
+void Control::setChecked(bool checked)
+{
+    if (action_) {
+        action_->setCheckable(true);
+        action_->setChecked(checked);
+    } else if (auto *box = qobject_cast<QCheckBox *>(widget_.data())) {
+        box->setChecked(checked);
+    }
+}
+
+void Control::setPicture(const QString &assetName)
+{
+    picture_ = assetName;
+    if (auto *view = qobject_cast<PictureView *>(widget_.data()))
+        view->setPicture(assetName);
+    else if (auto *button = qobject_cast<PictureButton *>(widget_.data()))
+        button->setPicture(assetName);
+}
+
+void Control::setBackground(const QColor &color)
+{
+    if (auto *view = qobject_cast<PictureView *>(widget_.data())) {
+        view->setBackgroundColor(color);
+        return;
+    }
+    if (!widget_)
+        return;
+    QPalette palette = widget_->palette();
+    palette.setColor(QPalette::Window, color);
+    palette.setColor(QPalette::Button, color);
+    widget_->setPalette(palette);
+    widget_->setAutoFillBackground(true);
+}
+
+}  // namespace zorbatel

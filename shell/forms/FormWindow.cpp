@@ -1,0 +1,49 @@
+#include "FormWindow.h"
+
+#include "Form.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+
+namespace zorbatel {
+
+FormWindow::FormWindow(Form &form, bool withMenuBar) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), form_(form)
+{
+    setObjectName(form.name());
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    if (withMenuBar) {
+        menuBar_ = new QMenuBar(this);
+        menuBar_->setNativeMenuBar(false);
+    }
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+}
+
+int FormWindow::menuBarHeight() const { return menuBar_ ? menuBar_->sizeHint().height() : 0; }
+
+void FormWindow::layoutChildren()
+{
+    const int menuHeight = menuBarHeight();
+    if (menuBar_)
+        menuBar_->setGeometry(0, 0, width(), menuHeight);
+    client_->setGeometry(0, menuHeight, width(), std::max(0, height() - menuHeight));
+}
+
+void FormWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    layoutChildren();
+    form_.windowResized(size());
+}
+
+void FormWindow::closeEvent(QCloseEvent *event)
+{
+    // The windows have no close box: they are left through their own buttons
+    // and questions, so a close request from the desktop changes nothing.
+    if (event->spontaneous())
+        event->ignore();
+    else
+        QWidget::closeEvent(event);
+}
+
+}  // namespace zorbatel

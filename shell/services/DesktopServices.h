@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Services.h"
+
+#include <QSoundEffect>
+
+namespace zorbatel {
+
+// The real desktop: Qt message boxes, QSoundEffect, the primary screen.
+class DesktopServices : public Services {
+public:
+    explicit DesktopServices(QString programTitle);
+
+    MessageAnswer messageBox(const QString &text, const QString &title, MessageButtons buttons,
+                             MessageIcon icon) override;
+    void playSound(const QString &path) override;
+    QString programFolder() const override;
+    QString programTitle() const override { return title_; }
+    QSizeF screenSizeTwips() const override;
+    void endProgram() override;
+
+private:
+    QString title_;
+    QSoundEffect effect_;
+};
+
+}  // namespace zorbatel
