@@ -40,13 +40,14 @@ struct ExerciseSpec {
     int slotsPerRegion = 0;  // 5, or 15 for edition 1's answer windows
     std::optional<RegionCode> excludedRegion;
     std::optional<int> nextExercise;
-    std::vector<SlotPlace> slots;           // every slot the window has
+    // Every slot the window has. (Not "slots": Qt keeps that word for itself.)
+    std::vector<SlotPlace> slotTable;
     std::array<std::string_view, 5> rowItems{};  // drag-and-drop only
 
     int slotCount() const { return regionCount * slotsPerRegion; }
     const SlotPlace *slot(int number) const
     {
-        for (const auto &s : slots)
+        for (const auto &s : slotTable)
             if (s.number == number)
                 return &s;
         return nullptr;

@@ -135,9 +135,9 @@ ExerciseSpec buildExercise(int number)
     if (number < ExerciseCount)
         spec.nextExercise = number + 1;
     if (answers) {
-        spec.slots = slotsOf(AnswerSlots, number - 1);
+        spec.slotTable = slotsOf(AnswerSlots, number - 1);
     } else {
-        spec.slots = slotsOf(DragSlots, number - FirstDragExercise);
+        spec.slotTable = slotsOf(DragSlots, number - FirstDragExercise);
         spec.rowItems = RowItems;
     }
     return spec;

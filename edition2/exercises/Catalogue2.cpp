@@ -121,13 +121,13 @@ ExerciseSpec buildExercise(int number)
         spec.kind = ExerciseKind::AnswerButtons;
         for (const auto &row : AnswerSlots)
             if (const Cell &cell = row.cells[number - 1]; cell.present)
-                spec.slots.push_back(slotAt(row.number, cell, row.item));
+                spec.slotTable.push_back(slotAt(row.number, cell, row.item));
     } else {
         spec.kind = ExerciseKind::DragAndDrop;
         spec.rowItems = RowItems;
         for (const auto &[slot, cells] : DragSlots)
             if (const Cell &cell = cells[number - FirstDragExercise]; cell.present)
-                spec.slots.push_back(slotAt(slot, cell, RowItems[(slot - 1) % DragSlotsPerRow]));
+                spec.slotTable.push_back(slotAt(slot, cell, RowItems[(slot - 1) % DragSlotsPerRow]));
     }
     return spec;
 }
