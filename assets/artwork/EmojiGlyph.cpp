@@ -1,0 +1,76 @@
+#include "EmojiGlyph.h"
+
+#include <QFont>
+#include <QFontInfo>
+#include <QPainter>
+#include <QRawFont>
+
+namespace zorbatel::assets {
+
+namespace {
+
+constexpr char32_t zeroWidthJoiner = 0x200D;
+constexpr char32_t variationSelector16 = 0xFE0F;
+
+QFont emojiFont(const QString &family, int pixelSize)
+{
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
+}
+
+QRect inkBounds(const QImage &image)
+{
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) < 8)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+}  // namespace
+
+bool fontDrawsEmoji(const QString &family, const QString &text)
+{
+    const QFont font = emojiFont(family, 32);
+    if (QFontInfo(font).family().compare(family, Qt::CaseInsensitive) != 0)
+        return false;
+    const QRawFont raw = QRawFont::fromFont(font);
+    if (!raw.isValid())
+        return false;
+    for (char32_t codePoint : text.toUcs4())
+        if (codePoint != zeroWidthJoiner && codePoint != variationSelector16
+            && !raw.supportsCharacter(codePoint))
+            return false;
+    return true;
+}
+
+QImage renderEmoji(const QString &family, const QString &text, int pixelSize)
+{
+    // An emoji's ink fills a little less than its em square.
+    const int fontSize = std::max(4, pixelSize * 9 / 8);
+    QImage canvas(fontSize * 2, fontSize * 2, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    painter.setFont(emojiFont(family, fontSize));
+    painter.drawText(canvas.rect(), Qt::AlignCenter, text);
+    painter.end();
+    return croppedToInk(canvas);
+}
+
+QImage croppedToInk(const QImage &image)
+{
+    const QRect ink = inkBounds(image);
+    return ink.isNull() ? QImage() : image.copy(ink);
+}
+
+}  // namespace zorbatel::assets

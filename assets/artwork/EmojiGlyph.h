@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace zorbatel::assets {
+
+// True when `family` is installed and holds every visible code point of
+// `text`, so that no other font would stand in for a missing glyph.
+bool fontDrawsEmoji(const QString &family, const QString &text);
+
+// The glyph drawn with its ink about `pixelSize` pixels tall, cropped to
+// the ink; a null image when nothing was drawn.
+QImage renderEmoji(const QString &family, const QString &text, int pixelSize);
+
+// The smallest part of `image` that holds all its visible pixels.
+QImage croppedToInk(const QImage &image);
+
+}  // namespace zorbatel::assets

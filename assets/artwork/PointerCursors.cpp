@@ -1,0 +1,49 @@
+#include "PointerCursors.h"
+
+#include "VectorPictures.h"
+
+#include <QPainter>
+#include <QPixmap>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace zorbatel::assets {
+
+namespace {
+
+struct PointerSpec {
+    const char *name;
+    QPoint hotSpot;
+};
+
+// The arrow points with its tip; pictures used as pointers act at their middle.
+constexpr std::array pointers{
+    PointerSpec{"pointer_arrow", {3, 1}},
+    PointerSpec{"pointer_plane", {16, 16}},
+    PointerSpec{"treble_clef", {16, 16}},
+};
+
+constexpr int pointerSide = 32;
+
+}  // namespace
+
+std::optional<QCursor> pointerCursor(QStringView name, qreal devicePixelRatio)
+{
+    const auto it = std::find_if(pointers.begin(), pointers.end(),
+                                 [name](const PointerSpec &p) { return name == QLatin1StringView(p.name); });
+    if (it == pointers.end())
+        return std::nullopt;
+    const qreal ratio = std::max<qreal>(1, devicePixelRatio);
+    const int side = int(std::ceil(pointerSide * ratio));
+    QPixmap pixmap(side, side);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    paintVectorPicture(painter, QRectF(0, 0, pointerSide, pointerSide), name);
+    painter.end();
+    return QCursor(pixmap, it->hotSpot.x(), it->hotSpot.y());
+}
+
+}  // namespace zorbatel::assets
