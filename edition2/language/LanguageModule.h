@@ -1,0 +1,41 @@
+#pragma once
+
+#include "LanguageSettingStore.h"
+
+#include "shell/EditionSupport.h"
+
+#include <QString>
+
+namespace zorbatel {
+class Program;
+}
+
+namespace zorbatel::language {
+
+// Edition 2's language support (modLanguageSupport): the current language,
+// its settings file, the lookup of program strings, the translation of
+// windows and the language menu of the menu window. Translation files are
+// read anew at every lookup and once per window walk.
+class LanguageModule : public LanguageSupport {
+public:
+    explicit LanguageModule(Program &program,
+                            QString userSettingsFolder = LanguageSettingStore::defaultUserFolder());
+
+    QString CurrentLanguageName() const { return currentLanguageName_; }
+    QString TranslationFilePath() const;
+    void LoadLanguageSetting() override;
+    void SaveLanguageSetting(const QString &name);
+    QString LanguageString(const QString &identifier) override;
+    void TranslateWindow(Form &window) override;
+    void MLSFillMenuLanguages(Form &menuWindow) override;
+    void SwitchLanguage(Form &menuWindow, int index) override;
+
+private:
+    QString programFolder() const;
+
+    Program &program_;
+    LanguageSettingStore settings_;
+    QString currentLanguageName_;
+};
+
+}  // namespace zorbatel::language

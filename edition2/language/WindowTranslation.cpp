@@ -1,0 +1,37 @@
+#include "WindowTranslation.h"
+
+#include "shell/forms/Control.h"
+#include "shell/forms/Form.h"
+
+namespace zorbatel::language {
+
+namespace {
+
+void translateControl(Control &control, const QString &section, const ProfileValues &file) {
+    const QString prefix = control.key() + u'.';
+    auto apply = [&](const QString &property, auto setter) {
+        const QString text = file.value(section, prefix + property);
+        if (!text.isEmpty())
+            setter(text);
+    };
+    apply(QStringLiteral("Caption"), [&](const QString &text) { control.setCaption(text); });
+    apply(QStringLiteral("ToolTipText"), [&](const QString &text) { control.setToolTip(text); });
+    apply(QStringLiteral("Tag"), [&](const QString &text) { control.setTag(text); });
+}
+
+}  // namespace
+
+void translateWindow(Form &window, const std::optional<ProfileValues> &file) {
+    if (!file)
+        return;
+    // No events run during the walk: a click in between could close the
+    // window being walked or start another walk of it.
+    const QString section = window.name();
+    if (!window.caption().isEmpty())
+        window.setCaption(file->value(section, section + QStringLiteral(".Caption")));
+    window.setTag(file->value(section, section + QStringLiteral(".Tag")));
+    for (Control *control : window.controls())
+        translateControl(*control, section, *file);
+}
+
+}  // namespace zorbatel::language
