@@ -9,11 +9,12 @@ namespace zorbatel::assets {
 
 void drawPointerArrow(QPainter &painter)
 {
-    const QPolygonF arrow{{3, 1}, {3, 24}, {8.5, 19.2}, {12.6, 28.2}, {16.4, 26.6}, {12.4, 17.8}, {19.6, 17.8}};
+    // The tip with its outline stays within the pixel (3, 1), the hot spot.
+    const QPolygonF arrow{{3.6, 1.9}, {3.6, 24.5}, {9, 19.8}, {13, 28.6}, {16.8, 27}, {12.9, 18.4}, {20, 18.4}};
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0, 0, 0, 120));
     painter.drawPolygon(arrow.translated(2, 2));
-    painter.setPen(QPen(Qt::black, 1.1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setPen(QPen(Qt::black, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::white);
     painter.drawPolygon(arrow);
 }
