@@ -56,7 +56,7 @@ struct ControlSpec {
 struct FormDesign {
     QString name;       // "FormMenu", "FormZorbatel3"
     QString caption;    // window title (borderless: never shown)
-    int width = 0;      // twips, whole window
+    int width = 0;      // twips, the area below the menu bar
     int height = 0;
     QColor background;  // design background colour
     QString icon;       // asset name of the window icon

@@ -63,8 +63,6 @@ void Form::show()
     }
     retired_.clear();
     top_ = left_ = 0;
-    width_ = design_.width;
-    height_ = design_.height;
     caption_ = design_.caption;
     tag_.clear();
     const bool withMenuBar = std::any_of(design_.controls.begin(), design_.controls.end(),
@@ -75,6 +73,10 @@ void Form::show()
         window_->setWindowIcon(assets::icon(design_.icon));
     setBackColor(design_.background);
     createControls();
+    // The design size is the area below the menu bar, so no control of the
+    // design is ever hidden behind the menu bar's height.
+    width_ = design_.width;
+    height_ = design_.height + window_->menuBarHeight() * Control::TwipsPerPixel;
     applyWindowGeometry();
     lastInnerWidth_ = scaleWidth();
     lastInnerHeight_ = scaleHeight();
@@ -231,13 +233,14 @@ Control *Form::loadArrayEntry(const QString &name, int index)
 {
     if (!isLoaded() || index < 0 || control(name, index))
         return nullptr;
-    auto last = order_.end();
+    size_t afterLast = 0;
     Control *lowest = nullptr;
-    for (auto it = order_.begin(); it != order_.end(); ++it) {
-        if ((*it)->name() == name && (*it)->isArrayMember()) {
-            if (!lowest || (*it)->index() < lowest->index())
-                lowest = *it;
-            last = it;
+    for (size_t i = 0; i < order_.size(); ++i) {
+        Control *c = order_[i];
+        if (c->name() == name && c->isArrayMember()) {
+            if (!lowest || c->index() < lowest->index())
+                lowest = c;
+            afterLast = i + 1;
         }
     }
     if (!lowest)
@@ -251,7 +254,7 @@ Control *Form::loadArrayEntry(const QString &name, int index)
         return nullptr;
     // Keep the array together in the window's order of controls.
     order_.pop_back();
-    order_.insert(last + 1, created);
+    order_.insert(order_.begin() + static_cast<std::ptrdiff_t>(afterLast), created);
     return created;
 }
 

@@ -1,0 +1,13 @@
+#include "Edition2.h"
+
+namespace zorbatel::edition2 {
+
+Edition2::Edition2(Services &services, RandomSource &random)
+    : program_(Edition::Two, services, random), language_(program_)
+{
+    program_.language = &language_;
+    program_.scaling = &resizer_;
+    addWindows(program_);
+}
+
+}  // namespace zorbatel::edition2

@@ -1,0 +1,175 @@
+#include "WindowDesigns2.h"
+
+#include "shell/exercise/ExerciseDesign.h"
+
+#include <array>
+
+namespace zorbatel::edition2 {
+
+namespace {
+
+const QString Panel = QStringLiteral("PicturesattiErrati");
+
+// Per-exercise places of the answer windows, exercises 1..5.
+struct AnswerLayout {
+    int width, height;        // window
+    int rowTop;               // four buttons and the echo
+    int panelLeft, panelTop;  // scoreboard
+    std::array<int, 4> avanti;
+};
+constexpr std::array<AnswerLayout, 5> AnswerLayouts{{
+    {9585, 6960, 5280, 7440, 120, {7920, 5640, 1335, 975}},
+    {9870, 6930, 5400, 7680, 480, {7920, 5880, 1575, 855}},
+    {9990, 7035, 5520, 7800, 240, {7560, 5760, 1815, 975}},
+    {10125, 7275, 5640, 7920, 240, {7800, 5760, 1815, 975}},
+    {9900, 7215, 5640, 7680, 480, {7680, 6000, 1815, 975}},
+}};
+
+// Per-exercise places of the drag-and-drop windows, exercises 6..10.
+struct DragLayout {
+    int width, height;
+    int tableX;  // left edge of the item column
+    int panelTop;
+    std::array<int, 4> avanti;
+};
+constexpr std::array<DragLayout, 5> DragLayouts{{
+    {9225, 6765, 7440, 5640, {6000, 5640, 1215, 975}},
+    {9495, 6705, 7680, 5520, {6000, 5520, 1455, 975}},
+    {9795, 6960, 7920, 5760, {6000, 5760, 1575, 975}},
+    {9585, 6960, 7800, 5760, {6000, 5880, 1575, 855}},
+    {9555, 6675, 7680, 5640, {6000, 5640, 1455, 975}},
+}};
+
+const char *const SymbolPictures[] = {"outside_both_symbol", "inside_red_symbol", "inside_blue_symbol",
+                                      "inside_both_symbol"};
+
+ControlSpec avantiButton(std::array<int, 4> place, const QString &cursor)
+{
+    return {.kind = ControlKind::Button,
+            .name = QStringLiteral("Command2"),
+            .place = place,
+            .caption = QStringLiteral("avanti"),
+            .font = arialBold(14.25),
+            .picture = QStringLiteral("arrow_right"),
+            .cursor = cursor};
+}
+
+ControlSpec face(const char *name, std::array<int, 4> place, bool visible)
+{
+    return {.kind = ControlKind::Image,
+            .name = QLatin1String(name),
+            .place = place,
+            .picture = QLatin1String(std::string_view(name) == "ComandoIconaSi" ? "smiling_face" : "frowning_face"),
+            .visible = visible,
+            .parent = Panel};
+}
+
+ControlSpec panelLabel(const char *name, std::array<int, 4> place, const char *caption, double points,
+                       Qt::Alignment horizontal)
+{
+    return {.kind = ControlKind::Label,
+            .name = QLatin1String(name),
+            .place = place,
+            .caption = QLatin1String(caption),
+            .font = arialBold(points),
+            .alignment = horizontal | Qt::AlignTop,
+            .parent = Panel};
+}
+
+ControlSpec panel(std::array<int, 4> place)
+{
+    return {.kind = ControlKind::PictureBox, .name = Panel, .place = place, .border = true, .background = Background::White};
+}
+
+void append(std::vector<ControlSpec> &to, std::vector<ControlSpec> from)
+{
+    to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+}
+
+FormDesign answerWindow(const ExerciseSpec &spec)
+{
+    const AnswerLayout &l = AnswerLayouts[spec.number - 1];
+    FormDesign design = exerciseFrame(spec.number, l.width, l.height);
+    auto &c = design.controls;
+    c.push_back(drawingImage(spec, QStringLiteral("Image1")));
+    append(c, slotBoxes(spec));
+    const std::array<std::pair<const char *, int>, 4> buttons{
+        {{"BtFuori", 120}, {"BtDentroRosso", 1680}, {"BtDentroBlu", 4560}, {"BtDentroEntrambi", 6120}}};
+    for (int code = 0; code < 4; ++code)
+        c.push_back({.kind = ControlKind::Button,
+                     .name = QLatin1String(buttons[code].first),
+                     .place = {buttons[code].second, l.rowTop, 1400, 1300},
+                     .picture = QLatin1String(SymbolPictures[code]),
+                     .cursor = QStringLiteral("pointer_arrow")});
+    c.push_back({.kind = ControlKind::Image, .name = QStringLiteral("Image2"), .place = {3240, l.rowTop, 1215, 1215}});
+    c.push_back(avantiButton(l.avanti, QStringLiteral("pointer_arrow")));
+    c.push_back(panel({l.panelLeft, l.panelTop, 2055, 2175}));
+    c.push_back(face("ComandoIconaNo", {480, 120, 1095, 975}, false));
+    c.push_back(face("ComandoIconaSi", {480, 120, 1095, 975}, true));
+    c.push_back(panelLabel("Label1", {120, 1200, 1215, 375}, "Esatti", 12, Qt::AlignHCenter));
+    c.push_back(panelLabel("Label2", {120, 1680, 1215, 495}, "Errati", 12, Qt::AlignHCenter));
+    c.push_back(panelLabel("EtichettaEsatti", {1440, 1080, 495, 615}, "0", 20.25, Qt::AlignHCenter));
+    c.push_back(panelLabel("EtichettaErrati", {1440, 1605, 495, 615}, "0", 20.25, Qt::AlignHCenter));
+    append(c, exerciseMenuCommands());
+    return design;
+}
+
+FormDesign dragWindow(const ExerciseSpec &spec)
+{
+    const DragLayout &l = DragLayouts[spec.number - 6];
+    const int x = l.tableX;
+    FormDesign design = exerciseFrame(spec.number, l.width, l.height);
+    auto &c = design.controls;
+    c.push_back(drawingImage(spec, QStringLiteral("Image2")));
+    append(c, slotBoxes(spec));
+    for (int r = 1; r <= 5; ++r) {
+        const int top = 240 + 840 * (r - 1);
+        const auto &item = spec.rowItems[r - 1];
+        c.push_back({.kind = ControlKind::PictureBox,
+                     .name = QStringLiteral("Picture2"),
+                     .index = r,
+                     .place = {x, top, 615, 615},
+                     .picture = QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())),
+                     .border = true,
+                     .background = Background::ButtonFace});
+        c.push_back({.kind = ControlKind::Image,
+                     .name = QStringLiteral("Image3"),
+                     .index = r,
+                     .place = {x + 840, top, 615, 615},
+                     .dropTarget = true});
+    }
+    const std::array<int, 6> ruleIndex{5, 0, 1, 2, 3, 4};
+    for (int i = 0; i < 6; ++i) {
+        const int y = 120 + 840 * i;
+        c.push_back({.kind = ControlKind::Line, .name = QStringLiteral("Line2"), .index = ruleIndex[i], .place = {x - 120, y, x + 1560, y}});
+    }
+    c.push_back({.kind = ControlKind::Line, .name = QStringLiteral("Line1"), .place = {x + 720, 120, x + 720, 4320}});
+    const std::array<std::array<int, 2>, 4> symbolPlaces{{{x - 120, 5280}, {x - 120, 4440}, {x + 840, 4440}, {x + 840, 5280}}};
+    for (int code : {1, 2, 0, 3})
+        c.push_back({.kind = ControlKind::Image,
+                     .name = QStringLiteral("Image1"),
+                     .index = code,
+                     .place = {symbolPlaces[code][0], symbolPlaces[code][1], 735, 735},
+                     .picture = QLatin1String(SymbolPictures[code]),
+                     .cursor = QStringLiteral("pointer_plane"),
+                     .draggable = true});
+    c.push_back(avantiButton(l.avanti, {}));
+    c.push_back(panel({120, l.panelTop, 5775, 975}));
+    c.push_back(face("ComandoIconaNo", {240, 120, 735, 735}, false));
+    c.push_back(face("ComandoIconaSi", {240, 120, 735, 735}, true));
+    c.push_back(panelLabel("Label1", {1200, 360, 1215, 375}, "Esatti", 12, Qt::AlignRight));
+    c.push_back(panelLabel("EtichettaEsatti", {2520, 240, 615, 615}, "0", 20.25, Qt::AlignRight));
+    c.push_back(panelLabel("Label2", {3240, 360, 1215, 405}, "Errati", 12, Qt::AlignRight));
+    c.push_back(panelLabel("EtichettaErrati", {4680, 240, 615, 615}, "0", 20.25, Qt::AlignRight));
+    append(c, exerciseMenuCommands());
+    return design;
+}
+
+}  // namespace
+
+FormDesign exerciseWindowDesign(const ExerciseSpec &spec)
+{
+    return spec.kind == ExerciseKind::AnswerButtons ? answerWindow(spec) : dragWindow(spec);
+}
+
+}  // namespace zorbatel::edition2

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/ExerciseSpec.h"
+#include "shell/forms/ControlSpec.h"
+
+namespace zorbatel::edition2 {
+
+// The designed window of an exercise: answer buttons for 1..5, the
+// drag-and-drop table for 6..10.
+FormDesign exerciseWindowDesign(const ExerciseSpec &spec);
+
+}  // namespace zorbatel::edition2

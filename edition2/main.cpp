@@ -1,0 +1,22 @@
+#include "Edition2.h"
+
+#include "shell/Main.h"
+#include "shell/services/DesktopServices.h"
+#include "shell/services/SingleInstance.h"
+
+#include <QApplication>
+
+using namespace zorbatel;
+
+int main(int argc, char *argv[])
+{
+    const SingleInstance instance(QStringLiteral("zorbatel2"));
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("zorbatel2"));
+    DesktopServices services(QStringLiteral("zorbatel2"));
+    RandomSource random;
+    edition2::Edition2 edition(services, random);
+    if (!Main(edition.program(), instance.anotherCopyRuns()))
+        return 0;
+    return QApplication::exec();
+}

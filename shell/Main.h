@@ -1,0 +1,12 @@
+#pragma once
+
+namespace zorbatel {
+
+class Program;
+
+// The entry routine: edition 2 ends at once, silently, when another copy
+// runs; otherwise the random source is seeded, sounds are switched on and
+// the start window is shown. Returns false when the program is to end.
+bool Main(Program &program, bool anotherCopyRuns);
+
+}  // namespace zorbatel

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/ExerciseSpec.h"
+#include "core/Scoreboard.h"
+#include "shell/windows/ProgramWindow.h"
+
+namespace zorbatel {
+
+// What every exercise window of both editions shares: the scoreboard with
+// its labels and faces, "avanti" with the progression rule, and the menu
+// commands reset, about and return to the menu. The window object keeps its
+// scoreboard for the whole run; reopening it goes on from the kept counts.
+class ExerciseWindow : public ProgramWindow {
+    Q_OBJECT
+public:
+    ExerciseWindow(Program &program, FormDesign design, const ExerciseSpec &spec);
+
+    const ExerciseSpec &spec() const { return spec_; }
+    const Scoreboard &scoreboard() const { return score_; }
+
+protected:
+    void Load() override;
+    void Activated() override;
+    void Click(Control &control) override;
+
+    // Draws and shows a new question.
+    virtual void NewQuestion() = 0;
+    // "avanti" before the progression rule: hides the question's items.
+    virtual void clearQuestion() = 0;
+    // A click on a control that is not one of the shared ones.
+    virtual void exerciseClick(Control &) {}
+
+    // The shared first steps of a right or a wrong answer: face and count.
+    void markRight();
+    void markWrong();
+    void newBackColor();
+    Scoreboard &score() { return score_; }
+    void setEnabled(const QString &name, bool enabled, int index = -1);
+    void setVisible(const QString &name, bool visible, int index = -1);
+
+private:
+    void showCounts();
+    void goOn();
+    void resetCounts();
+    void showFace(bool right);
+
+    const ExerciseSpec &spec_;
+    Scoreboard score_;
+};
+
+}  // namespace zorbatel

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "shell/Program.h"
+#include "shell/forms/ControlSpec.h"
+
+namespace zorbatel {
+
+FormDesign startWindowDesign(Edition edition);
+FormDesign menuWindowDesign(Edition edition);
+
+}  // namespace zorbatel
