@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 
 namespace zorbatel::assets {
 
@@ -67,6 +68,17 @@ void drawRedCollar(QPainter &painter)
     collar.moveTo(12, 18.2);
     collar.quadTo(15.2, 20.2, 18.6, 18.4);
     painter.drawPath(collar);
+    painter.restore();
+}
+
+void drawRedCrest(QPainter &painter)
+{
+    // Three spikes rising from the crown of the turtle's head.
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(225, 30, 30));
+    painter.drawPolygon(QPolygonF{{3.3, 11.8}, {3.6, 7.4}, {5.6, 9.5}, {7.2, 6}, {8.6, 9.2}, {10.8, 6.6},
+                                  {12.2, 11.5}, {10, 10.2}, {7.5, 9.9}, {5, 10.4}});
     painter.restore();
 }
 

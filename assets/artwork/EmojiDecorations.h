@@ -11,5 +11,6 @@ void drawLeafyBranch(QPainter &painter);
 void drawBareTwig(QPainter &painter);
 void drawBubbles(QPainter &painter);
 void drawRedCollar(QPainter &painter);
+void drawRedCrest(QPainter &painter);
 
 }  // namespace zorbatel::assets

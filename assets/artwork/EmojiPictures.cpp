@@ -1,6 +1,7 @@
 #include "EmojiPictures.h"
 
 #include "DesignCanvas.h"
+#include "NamedEntry.h"
 #include "EmojiDecorations.h"
 #include "EmojiGlyph.h"
 #include "Recolour.h"
@@ -99,7 +100,7 @@ const std::vector<EmojiPicture> &pictures()
         {"camel", QColor(200, 150, 70), {{u"🐪"}}},
         {"bluebird", QColor(60, 140, 230), {{u"🐦", {2, 2, 26, 26}}}, {32, 32}, nullptr,
          drawBareTwig},
-        {"turtle", QColor(60, 170, 60), {{u"🐢"}}},
+        {"turtle", QColor(60, 170, 60), {{u"🐢"}}, {32, 32}, nullptr, drawRedCrest},
         {"fawn", QColor(100, 60, 30),
          {{u"🦌", {0, 0, 32, 32}, {{.hueFrom = 0, .hueTo = 50, .lightnessScale = 0.62f}}}}},
         {"balloons", QColor(30, 150, 40),
@@ -109,17 +110,9 @@ const std::vector<EmojiPicture> &pictures()
         {"waving_boy", QColor(210, 40, 40),
          {{u"🙋‍♂️", {0, 0, 32, 32},
            {{.hueFrom = 140, .hueTo = 200, .hue = 2, .saturation = 0.8f},
-            {.hueFrom = 5, .hueTo = 40, .lightTo = 0.4f, .lightnessScale = 0.6f}}}}},
+            {.hueFrom = 5, .hueTo = 40, .lightTo = 0.45f, .lightnessScale = 0.45f}}}}},
     };
     return all;
-}
-
-const EmojiPicture *find(QStringView name)
-{
-    const auto &all = pictures();
-    const auto it = std::find_if(all.begin(), all.end(),
-                                 [name](const EmojiPicture &p) { return name == QLatin1StringView(p.name); });
-    return it == all.end() ? nullptr : &*it;
 }
 
 QRectF fitted(QSizeF content, const QRectF &box)
@@ -186,7 +179,7 @@ bool fontDrawsAll(const EmojiPicture &picture, const QString &family)
 bool paintEmojiPicture(QPainter &painter, const QRectF &target, QStringView name,
                        const QString &family)
 {
-    const EmojiPicture *picture = find(name);
+    const EmojiPicture *picture = findNamed(pictures(), name);
     if (!picture)
         return false;
     const DesignCanvas canvas(painter, target, picture->size);
@@ -206,7 +199,7 @@ bool paintEmojiPicture(QPainter &painter, const QRectF &target, QStringView name
 
 std::optional<QSize> emojiPictureSize(QStringView name)
 {
-    if (const EmojiPicture *picture = find(name))
+    if (const EmojiPicture *picture = findNamed(pictures(), name))
         return picture->size;
     return std::nullopt;
 }

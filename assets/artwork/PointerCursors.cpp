@@ -1,5 +1,6 @@
 #include "PointerCursors.h"
 
+#include "NamedEntry.h"
 #include "VectorPictures.h"
 
 #include <QPainter>
@@ -31,9 +32,8 @@ constexpr int pointerSide = 32;
 
 std::optional<QCursor> pointerCursor(QStringView name, qreal devicePixelRatio)
 {
-    const auto it = std::find_if(pointers.begin(), pointers.end(),
-                                 [name](const PointerSpec &p) { return name == QLatin1StringView(p.name); });
-    if (it == pointers.end())
+    const PointerSpec *pointer = findNamed(pointers, name);
+    if (!pointer)
         return std::nullopt;
     const qreal ratio = std::max<qreal>(1, devicePixelRatio);
     const int side = int(std::ceil(pointerSide * ratio));
@@ -43,7 +43,7 @@ std::optional<QCursor> pointerCursor(QStringView name, qreal devicePixelRatio)
     QPainter painter(&pixmap);
     paintVectorPicture(painter, QRectF(0, 0, pointerSide, pointerSide), name);
     painter.end();
-    return QCursor(pixmap, it->hotSpot.x(), it->hotSpot.y());
+    return QCursor(pixmap, pointer->hotSpot.x(), pointer->hotSpot.y());
 }
 
 }  // namespace zorbatel::assets

@@ -2,12 +2,12 @@
 
 #include "ArrowRight.h"
 #include "DesignCanvas.h"
+#include "NamedEntry.h"
 #include "Faces.h"
 #include "PointerPictures.h"
 #include "Symbols.h"
 #include "TrebleClef.h"
 
-#include <algorithm>
 #include <array>
 
 namespace zorbatel::assets {
@@ -44,18 +44,11 @@ constexpr std::array vectorPictures{
     VectorPicture{"treble_clef", iconSize, drawTrebleClef},
 };
 
-const VectorPicture *find(QStringView name)
-{
-    const auto it = std::find_if(vectorPictures.begin(), vectorPictures.end(),
-                                 [name](const VectorPicture &p) { return name == QLatin1StringView(p.name); });
-    return it == vectorPictures.end() ? nullptr : &*it;
-}
-
 }  // namespace
 
 bool paintVectorPicture(QPainter &painter, const QRectF &target, QStringView name)
 {
-    const VectorPicture *picture = find(name);
+    const VectorPicture *picture = findNamed(vectorPictures, name);
     if (!picture)
         return false;
     const DesignCanvas canvas(painter, target, picture->size);
@@ -65,7 +58,7 @@ bool paintVectorPicture(QPainter &painter, const QRectF &target, QStringView nam
 
 std::optional<QSize> vectorPictureSize(QStringView name)
 {
-    if (const VectorPicture *picture = find(name))
+    if (const VectorPicture *picture = findNamed(vectorPictures, name))
         return picture->size;
     return std::nullopt;
 }

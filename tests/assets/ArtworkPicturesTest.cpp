@@ -1,3 +1,4 @@
+#include "ArtworkNames.h"
 #include "PictureProbe.h"
 
 #include "assets/artwork/Artwork.h"
@@ -8,15 +9,6 @@ using namespace zorbatel;
 using namespace zorbatel::testing;
 
 namespace {
-
-const QStringList itemNames{
-    "panda", "teddy_bear", "dinosaur", "red_horse", "green_butterfly", "mouse_face", "duck_face", "crab",
-    "cat_face", "yellow_fish", "insect", "tropical_fish", "grey_cat", "clownfish", "caterpillar", "terrier",
-    "jay", "camel", "bluebird", "turtle", "turquoise_dinosaur", "butterfly", "fawn"};
-const QStringList symbolNames{"outside_both_symbol", "inside_red_symbol", "inside_blue_symbol",
-                              "inside_both_symbol", "inside_symbol", "outside_symbol"};
-const QStringList iconNames{"smiling_face", "frowning_face", "laughing_face", "sad_face", "arrow_right",
-                            "pointer_arrow", "pointer_plane", "balloons", "waving_boy", "treble_clef"};
 
 QStringList allNames() { return itemNames + symbolNames + iconNames; }
 

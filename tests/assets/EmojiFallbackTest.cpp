@@ -1,3 +1,4 @@
+#include "ArtworkNames.h"
 #include "PictureProbe.h"
 
 #include "assets/artwork/EmojiGlyph.h"
@@ -12,11 +13,6 @@ using namespace zorbatel::testing;
 namespace {
 
 const QString missingFamily("Zorbatel Test No Such Emoji Font");
-
-const QStringList emojiPictureNames{
-    "panda", "teddy_bear", "dinosaur", "red_horse", "green_butterfly", "mouse_face", "duck_face", "crab",
-    "cat_face", "yellow_fish", "insect", "tropical_fish", "grey_cat", "clownfish", "caterpillar", "terrier",
-    "jay", "camel", "bluebird", "turtle", "turquoise_dinosaur", "butterfly", "fawn", "balloons", "waving_boy"};
 
 QImage renderedWith(const QString &family, const QString &name, QSize size)
 {
@@ -57,7 +53,7 @@ private slots:
     void everyPictureStillShowsWithoutTheFont_data()
     {
         QTest::addColumn<QString>("name");
-        for (const QString &name : emojiPictureNames)
+        for (const QString &name : itemNames + QStringList{"balloons", "waving_boy"})
             QTest::newRow(qPrintable(name)) << name;
     }
     void everyPictureStillShowsWithoutTheFont()
