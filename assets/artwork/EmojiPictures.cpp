@@ -1,9 +1,9 @@
 #include "EmojiPictures.h"
 
 #include "DesignCanvas.h"
-#include "NamedEntry.h"
 #include "EmojiDecorations.h"
 #include "EmojiGlyph.h"
+#include "NamedEntry.h"
 #include "Recolour.h"
 
 #include <QPainter>
@@ -22,7 +22,6 @@ struct GlyphLayer {
     QRectF box{0, 0, 32, 32};  // design pixels; the glyph is fitted inside
     std::vector<ColourRule> colours{};
     qreal angle = 0;  // degrees clockwise
-    bool mirrored = false;
 };
 
 using Decoration = void (*)(QPainter &);
@@ -106,7 +105,8 @@ const std::vector<EmojiPicture> &pictures()
         {"balloons", QColor(30, 150, 40),
          {{u"🎈", {0, 0, 22, 30},
            {{.hueFrom = 340, .hueTo = 20, .saturation = 0.05f, .lightnessScale = 0.35f}}},
-          {u"🎈", {10, 2, 22, 30}, {{.hueFrom = 340, .hueTo = 20, .hue = 125, .saturation = 0.7f, .lightnessScale = 0.8f}}}}},
+          {u"🎈", {10, 2, 22, 30},
+           {{.hueFrom = 340, .hueTo = 20, .hue = 125, .saturation = 0.7f, .lightnessScale = 0.8f}}}}},
         {"waving_boy", QColor(210, 40, 40),
          {{u"🙋‍♂️", {0, 0, 32, 32},
            {{.hueFrom = 140, .hueTo = 200, .hue = 2, .saturation = 0.8f},
@@ -135,8 +135,6 @@ void paintLayer(QPainter &painter, const GlyphLayer &layer, const QString &famil
     if (glyph.isNull())
         return;
     recolour(glyph, layer.colours);
-    if (layer.mirrored)
-        glyph = glyph.mirrored(true, false);
     if (layer.angle != 0)
         glyph = croppedToInk(glyph.transformed(QTransform().rotate(layer.angle), Qt::SmoothTransformation));
     painter.drawImage(fitted(glyph.size(), layer.box), glyph);
@@ -163,7 +161,9 @@ void paintInitialDisc(QPainter &painter, const EmojiPicture &picture)
     place.scale(scale, scale);
     place.translate(-letterBox.center().x(), -letterBox.center().y());
     painter.setPen(Qt::NoPen);
-    painter.setBrush(picture.fallbackColour.lightnessF() > 0.6 ? Qt::black : Qt::white);
+    const QColor &fill = picture.fallbackColour;
+    const bool paleDisc = 0.299 * fill.red() + 0.587 * fill.green() + 0.114 * fill.blue() > 150;
+    painter.setBrush(paleDisc ? Qt::black : Qt::white);
     painter.drawPath(place.map(letter));
 }
 

@@ -81,7 +81,8 @@ private slots:
 
     void standInsOfDifferentItemsDiffer()
     {
-        QVERIFY(renderedWith(missingFamily, "red_horse", {32, 32}) != renderedWith(missingFamily, "panda", {32, 32}));
+        QVERIFY(renderedWith(missingFamily, "red_horse", {32, 32})
+                != renderedWith(missingFamily, "panda", {32, 32}));
     }
 
     void unknownNameIsLeftToOthers()

@@ -59,7 +59,8 @@ private slots:
 
     void firstMatchingRuleWins()
     {
-        const assets::ColourRule rules[]{{.hueFrom = 15, .hueTo = 45, .hue = 120}, {.hueFrom = 0, .hueTo = 360, .hue = 240}};
+        const assets::ColourRule rules[]{{.hueFrom = 15, .hueTo = 45, .hue = 120},
+                                         {.hueFrom = 0, .hueTo = 360, .hue = 240}};
         QImage image = filled(QColor::fromHsl(30, 200, 128));
         assets::recolour(image, rules);
         QVERIFY(std::abs(image.pixelColor(0, 0).hslHue() - 120) <= 2);
