@@ -1,0 +1,58 @@
+#pragma once
+
+#include "shell/Program.h"
+#include "shell/forms/Form.h"
+
+namespace zorbatel::testing {
+
+inline ControlSpec fixtureControl(ControlKind kind, const QString &name, int index, const QString &caption,
+                                  const QString &parent = {}) {
+    ControlSpec spec;
+    spec.kind = kind;
+    spec.name = name;
+    spec.index = index;
+    spec.caption = caption;
+    spec.parent = parent;
+    spec.place = {120, 120, 1800, 495};
+    return spec;
+}
+
+inline FormDesign fixtureDesign(const QString &name, std::vector<ControlSpec> controls) {
+    FormDesign design;
+    design.name = name;
+    design.width = 9000;
+    design.height = 6000;
+    design.controls = std::move(controls);
+    return design;
+}
+
+// A menu window with the designed language menu and one button.
+inline FormDesign menuWindowDesign() {
+    ControlSpec languages = fixtureControl(ControlKind::Menu, "mnuLanguages", -1, "Lingua");
+    languages.tag = "Multi-Language Support";
+    ControlSpec entry = fixtureControl(ControlKind::MenuEntry, "mnuLanguage", 0, "mnuLanguage 0", "mnuLanguages");
+    entry.tag = languages.tag;
+    return fixtureDesign("FormMenu", {languages, entry, fixtureControl(ControlKind::Button, "Command1", -1, "Esci")});
+}
+
+// A window with a label array whose indexes have a gap, a button, a check
+// box, a line and a menu command.
+inline FormDesign sampleWindowDesign(const QString &caption = {}) {
+    FormDesign design = fixtureDesign(
+        "FormProva", {fixtureControl(ControlKind::Label, "Label2", 0, "Zorbatel 2"),
+                      fixtureControl(ControlKind::Label, "Label2", 2, "01 settembre 2003"),
+                      fixtureControl(ControlKind::Button, "Command1", -1, "Esci"),
+                      fixtureControl(ControlKind::CheckBox, "Check1", -1, "Suoni attivati"),
+                      fixtureControl(ControlKind::Line, "Line1", -1, {}),
+                      fixtureControl(ControlKind::MenuCommand, "MenuAzzera", -1, "Azzera conteggio         ")});
+    design.caption = caption;
+    return design;
+}
+
+inline Form &loadedForm(Program &program, FormDesign design) {
+    Form &form = program.addForm(std::make_unique<Form>(program, std::move(design)));
+    form.show();
+    return form;
+}
+
+}  // namespace zorbatel::testing

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "edition2/language/LanguageModule.h"
+#include "shell/Program.h"
+#include "tests/support/RecordingServices.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace zorbatel::testing {
+
+// A program of edition 2 in a program folder of its own, with the language
+// module plugged in and a user configuration folder of its own.
+struct LanguageFixture {
+    QTemporaryDir programDir;
+    QTemporaryDir userDir;
+    RecordingServices services;
+    RandomSource random{[] { return 0.5f; }};
+    Program program{Edition::Two, services, random};
+    language::LanguageModule module{program, userSettingsFolder()};
+
+    LanguageFixture() {
+        services.folder = programDir.path();
+        program.language = &module;
+    }
+
+    QString userSettingsFolder() const { return userDir.filePath(QStringLiteral("zorbatel2")); }
+
+    QString programFile(const QString &name) const { return programDir.filePath(name); }
+
+    void write(const QString &name, const QByteArray &bytes) const { writeFile(programFile(name), bytes); }
+
+    // The same program started again: a fresh module over the same folders.
+    std::unique_ptr<language::LanguageModule> restartedModule() {
+        return std::make_unique<language::LanguageModule>(program, userSettingsFolder());
+    }
+
+    static void writeFile(const QString &path, const QByteArray &bytes) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write fixture %s", qPrintable(path));
+    }
+
+    static QByteArray contents(const QString &path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+}  // namespace zorbatel::testing

@@ -1,0 +1,227 @@
+#include "LanguageFixture.h"
+
+#include "shell/AuthorCredit.h"
+#include "shell/forms/Form.h"
+
+#include <QScopeGuard>
+#include <QTest>
+
+#include <unistd.h>
+
+using namespace zorbatel;
+using namespace zorbatel::testing;
+
+namespace {
+
+QByteArray setting(const QByteArray &name) { return "[Language]\r\nCurrentLanguage=" + name + "\r\n"; }
+
+QByteArray strings(const QByteArray &lines) { return "[FormMenu]\r\nCommand1.Caption=\"Esci\"\r\n[Strings]\r\n" + lines; }
+
+const QString HyphenLine(23, u'-');
+
+}  // namespace
+
+class LanguageLookupTest : public QObject {
+    Q_OBJECT
+private slots:
+    void loadsTheSetting_data();
+    void loadsTheSetting();
+    void failedReadKeepsTheName();
+    void hostileNameNeverLeavesTheProgramFolder();
+    void translationFilePath_data();
+    void translationFilePath();
+    void lookupRetriesTheSettingWhileTheNameIsEmpty();
+    void lookupReadsTheFileAnew();
+    void lookupWithoutStringsSectionIsEmpty();
+    void questionsTakeTheirTexts();
+    void aboutBox_data();
+    void aboutBox();
+    void savesInTheProgramFolder();
+    void unwritableProgramFolderKeepsTheChoiceForTheUser_data();
+    void unwritableProgramFolderKeepsTheChoiceForTheUser();
+    void writableProgramFolderAgainTakesTheChoice();
+};
+
+void LanguageLookupTest::loadsTheSetting_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("plain name") << setting("English") << "English";
+    QTest::newRow("section and key in other letter case")
+        << QByteArray("[LANGUAGE]\ncurrentlanguage=Deutsch\n") << "Deutsch";
+    QTest::newRow("name with non-ASCII letters") << setting("Fran\xC3\xA7" "ais") << QString::fromUtf8("Français");
+    QTest::newRow("no key") << QByteArray("[Language]\r\n") << "";
+    QTest::newRow("parent folder") << setting("../x") << "";
+    QTest::newRow("Windows parent folder") << setting("..\\x") << "";
+    QTest::newRow("absolute path") << setting("/etc/passwd") << "";
+    QTest::newRow("sub-folder") << setting("lang/English") << "";
+    QTest::newRow("blank") << setting("\"   \"") << "";
+}
+
+void LanguageLookupTest::loadsTheSetting() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, expected);
+    LanguageFixture fixture;
+    fixture.write("LangSetting.ini", file);
+    fixture.module.LoadLanguageSetting();
+    QCOMPARE(fixture.module.CurrentLanguageName(), expected);
+}
+
+void LanguageLookupTest::failedReadKeepsTheName() {
+    LanguageFixture fixture;
+    fixture.write("LangSetting.ini", setting("English"));
+    fixture.module.LoadLanguageSetting();
+    QVERIFY(QFile::remove(fixture.programFile("LangSetting.ini")));
+    fixture.module.LoadLanguageSetting();
+    QCOMPARE(fixture.module.CurrentLanguageName(), "English");
+}
+
+void LanguageLookupTest::hostileNameNeverLeavesTheProgramFolder() {
+    LanguageFixture fixture;
+    QVERIFY(QDir(fixture.programDir.path()).mkdir("program"));
+    fixture.services.folder = fixture.programFile("program");
+    fixture.write("x.lng", strings("0001=\"from outside\"\r\n"));
+    fixture.write("program/LangSetting.ini", setting("../x"));
+    QCOMPARE(fixture.module.LanguageString("0001"), QString());
+    QCOMPARE(fixture.module.CurrentLanguageName(), QString());
+}
+
+void LanguageLookupTest::translationFilePath_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("folder") << "/opt/zorbatel" << QByteArray("English") << "/opt/zorbatel/English.lng";
+    QTest::newRow("root folder") << "/" << QByteArray("English") << "/English.lng";
+    QTest::newRow("no language") << "/opt/zorbatel" << QByteArray() << "/opt/zorbatel/.lng";
+}
+
+void LanguageLookupTest::translationFilePath() {
+    QFETCH(QString, folder);
+    QFETCH(QByteArray, name);
+    QFETCH(QString, expected);
+    LanguageFixture fixture;
+    if (!name.isEmpty()) {
+        fixture.write("LangSetting.ini", setting(name));
+        fixture.module.LoadLanguageSetting();
+    }
+    fixture.services.folder = folder;
+    QCOMPARE(fixture.module.TranslationFilePath(), expected);
+}
+
+void LanguageLookupTest::lookupRetriesTheSettingWhileTheNameIsEmpty() {
+    LanguageFixture fixture;
+    fixture.write("English.lng", strings("0001=\"Do you want to quit?\"\r\n"));
+    fixture.write("Deutsch.lng", strings("0001=\"Beenden?\"\r\n"));
+    QCOMPARE(fixture.module.LanguageString("0001"), QString());
+
+    fixture.write("LangSetting.ini", setting("English"));
+    QCOMPARE(fixture.module.LanguageString("0001"), "Do you want to quit?");
+
+    // Once there is a name, the setting is not read again.
+    fixture.write("LangSetting.ini", setting("Deutsch"));
+    QCOMPARE(fixture.module.LanguageString("0001"), "Do you want to quit?");
+}
+
+void LanguageLookupTest::lookupReadsTheFileAnew() {
+    LanguageFixture fixture;
+    fixture.write("LangSetting.ini", setting("English"));
+    fixture.write("English.lng", strings("0002=\"Back to the menu?\"\r\n"));
+    QCOMPARE(fixture.module.LanguageString("0002"), "Back to the menu?");
+    fixture.write("English.lng", strings("0002=\"Go back to the menu?\"\r\n"));
+    QCOMPARE(fixture.module.LanguageString("0002"), "Go back to the menu?");
+}
+
+void LanguageLookupTest::lookupWithoutStringsSectionIsEmpty() {
+    LanguageFixture fixture;
+    fixture.write("LangSetting.ini", setting("X"));
+    fixture.write("X.lng", "[FormMenu]\r\n0001=\"not a program string\"\r\n");
+    QCOMPARE(fixture.module.LanguageString("0001"), QString());
+}
+
+void LanguageLookupTest::questionsTakeTheirTexts() {
+    LanguageFixture fixture;
+    fixture.write("LangSetting.ini", setting("English"));
+    fixture.write("English.lng", strings("0001=\"Quit?\"\r\n0002=\"Menu?\"\r\n"));
+    fixture.services.answers = {MessageAnswer::No, MessageAnswer::No};
+    fixture.program.ConfirmExit();
+    FormDesign design;
+    design.name = "FormZorbatel1";
+    Form &exercise = fixture.program.addForm(std::make_unique<Form>(fixture.program, design));
+    fixture.program.ConfirmReturnToMenu(exercise);
+    QCOMPARE(fixture.services.messages.size(), std::size_t(2));
+    QCOMPARE(fixture.services.messages[0].text, "Quit?");
+    QCOMPARE(fixture.services.messages[1].text, "Menu?");
+}
+
+void LanguageLookupTest::aboutBox_data() {
+    QTest::addColumn<QByteArray>("lines");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("9997 and 9999 only")
+        << QByteArray("9997=\"English texts: Ann\"\r\n9999=\"Have fun!\"\r\n")
+        << AuthorCredit() + "\r\n" + HyphenLine + "\r\nEnglish texts: Ann\r\nHave fun!\r\n";
+    QTest::newRow("empty texts add nothing")
+        << QByteArray("9996=\"\"\r\n9997=\"A\"\r\n9998=\r\n") << AuthorCredit() + "\r\n" + HyphenLine + "\r\nA\r\n";
+    QTest::newRow("none of the four") << QByteArray("0001=\"Quit?\"\r\n") << AuthorCredit();
+}
+
+void LanguageLookupTest::aboutBox() {
+    QFETCH(QByteArray, lines);
+    QFETCH(QString, expected);
+    LanguageFixture fixture;
+    fixture.write("LangSetting.ini", setting("English"));
+    fixture.write("English.lng", strings(lines));
+    fixture.program.ShowAbout();
+    QCOMPARE(fixture.services.messages.size(), std::size_t(1));
+    QCOMPARE(fixture.services.messages[0].text, expected);
+}
+
+void LanguageLookupTest::savesInTheProgramFolder() {
+    LanguageFixture fixture;
+    fixture.write("LangSetting.ini", "; chosen at install\r\n[Language]\r\nCurrentLanguage=Italiano\r\n");
+    fixture.module.SaveLanguageSetting("English");
+    QCOMPARE(LanguageFixture::contents(fixture.programFile("LangSetting.ini")),
+             QByteArray("; chosen at install\r\n[Language]\r\nCurrentLanguage=English\r\n"));
+    QVERIFY(!QDir(fixture.userSettingsFolder()).exists());
+}
+
+void LanguageLookupTest::unwritableProgramFolderKeepsTheChoiceForTheUser_data() {
+    QTest::addColumn<bool>("readOnlyFolder");
+    QTest::newRow("read-only program folder") << true;
+    QTest::newRow("settings file that cannot be replaced") << false;
+}
+
+void LanguageLookupTest::unwritableProgramFolderKeepsTheChoiceForTheUser() {
+    QFETCH(bool, readOnlyFolder);
+    if (readOnlyFolder && geteuid() == 0)
+        QSKIP("the superuser writes into read-only folders");
+    LanguageFixture fixture;
+    const auto writableAgain = qScopeGuard([&] {
+        QFile::setPermissions(fixture.programDir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
+    if (readOnlyFolder) {
+        fixture.write("LangSetting.ini", setting("Italiano"));
+        QFile::setPermissions(fixture.programFile("LangSetting.ini"), QFile::ReadOwner);
+        QFile::setPermissions(fixture.programDir.path(), QFile::ReadOwner | QFile::ExeOwner);
+    } else {
+        QVERIFY(QDir(fixture.programDir.path()).mkdir("LangSetting.ini"));
+    }
+
+    fixture.module.SaveLanguageSetting("English");
+    auto restarted = fixture.restartedModule();
+    restarted->LoadLanguageSetting();
+    QCOMPARE(restarted->CurrentLanguageName(), "English");
+}
+
+void LanguageLookupTest::writableProgramFolderAgainTakesTheChoice() {
+    LanguageFixture fixture;
+    QVERIFY(QDir(fixture.programDir.path()).mkdir("LangSetting.ini"));
+    fixture.module.SaveLanguageSetting("English");
+    QVERIFY(QDir(fixture.programDir.path()).rmdir("LangSetting.ini"));
+
+    fixture.module.SaveLanguageSetting("Deutsch");
+    auto restarted = fixture.restartedModule();
+    restarted->LoadLanguageSetting();
+    QCOMPARE(restarted->CurrentLanguageName(), "Deutsch");
+}
+
+QTEST_GUILESS_MAIN(LanguageLookupTest)
+#include "LanguageLookupTest.moc"

@@ -1,0 +1,179 @@
+#include "FixtureWindows.h"
+#include "LanguageFixture.h"
+
+#include "shell/forms/Control.h"
+
+#include <QTest>
+
+using namespace zorbatel;
+using namespace zorbatel::testing;
+
+namespace {
+
+const QString Entries = "mnuLanguage";
+
+QByteArray setting(const QByteArray &name) { return "[Language]\r\nCurrentLanguage=" + name + "\r\n"; }
+
+QStringList entryCaptions(const Form &menu) {
+    QStringList captions;
+    for (const Control *control : menu.controls()) {
+        if (control->name() == Entries)
+            captions << control->caption();
+    }
+    return captions;
+}
+
+// Index of the one checked entry, -1 for none; -2 when several are checked.
+int checkedEntry(const Form &menu) {
+    int checked = -1;
+    for (const Control *control : menu.controls()) {
+        if (control->name() == Entries && control->isChecked())
+            checked = checked == -1 ? control->index() : -2;
+    }
+    return checked;
+}
+
+QString storedSetting(const LanguageFixture &fixture) {
+    return QString::fromUtf8(LanguageFixture::contents(fixture.programFile("LangSetting.ini")));
+}
+
+}  // namespace
+
+class LanguageMenuTest : public QObject {
+    Q_OBJECT
+private slots:
+    void listsTheFilesAndMarksTheCurrentLanguage_data();
+    void listsTheFilesAndMarksTheCurrentLanguage();
+    void withoutFilesTellsTheUserAndKeepsTheDesignedEntry();
+    void switchTranslatesEveryLoadedWindowAndSavesTheChoice();
+    void emptyOrMissingTextNeverRestoresTheDesignedOne_data();
+    void emptyOrMissingTextNeverRestoresTheDesignedOne();
+    void translatedEntryNameBecomesTheLanguageName();
+};
+
+void LanguageMenuTest::listsTheFilesAndMarksTheCurrentLanguage_data() {
+    QTest::addColumn<QStringList>("files");  // a trailing "/" makes a folder
+    QTest::addColumn<QByteArray>("current");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<int>("checked");
+    QTest::newRow("A and B, B marked") << QStringList{"B.lng", "A.lng"} << QByteArray("B") << QStringList{"A", "B"} << 1;
+    QTest::newRow("letter case counts") << QStringList{"B.lng"} << QByteArray("b") << QStringList{"B"} << -1;
+    QTest::newRow("no setting") << QStringList{"A.lng"} << QByteArray() << QStringList{"A"} << -1;
+    QTest::newRow("only normal files ending in .lng")
+        << QStringList{"A.lng", "Folder.lng/", ".Hidden.lng", "Upper.LNG", "Old.lng.bak"} << QByteArray("A")
+        << QStringList{"A"} << 0;
+    QTest::newRow("accented names")
+        << QStringList{"Italiano.lng", "Français.lng", "English.lng"} << QByteArray("Fran\xC3\xA7" "ais")
+        << QStringList{"English", "Français", "Italiano"} << 1;
+}
+
+void LanguageMenuTest::listsTheFilesAndMarksTheCurrentLanguage() {
+    QFETCH(QStringList, files);
+    QFETCH(QByteArray, current);
+    QFETCH(QStringList, entries);
+    QFETCH(int, checked);
+    LanguageFixture fixture;
+    for (const QString &file : files) {
+        if (file.endsWith(u'/'))
+            QVERIFY(QDir(fixture.programDir.path()).mkdir(file.chopped(1)));
+        else
+            fixture.write(file, "[FormMenu]\r\n");
+    }
+    if (!current.isEmpty())
+        fixture.write("LangSetting.ini", setting(current));
+    Form &menu = loadedForm(fixture.program, menuWindowDesign());
+
+    fixture.module.MLSFillMenuLanguages(menu);
+
+    QCOMPARE(entryCaptions(menu), entries);
+    QCOMPARE(checkedEntry(menu), checked);
+    QCOMPARE(fixture.module.CurrentLanguageName(), QString::fromUtf8(current));
+    for (int k = 1; k < entries.size(); ++k)
+        QVERIFY(menu.control(Entries, k)->isVisible());
+    QVERIFY(fixture.services.messages.empty());
+}
+
+void LanguageMenuTest::withoutFilesTellsTheUserAndKeepsTheDesignedEntry() {
+    LanguageFixture fixture;
+    fixture.write("LangSetting.ini", setting("English"));
+    Form &menu = loadedForm(fixture.program, menuWindowDesign());
+
+    fixture.module.MLSFillMenuLanguages(menu);
+
+    QCOMPARE(fixture.services.messages.size(), std::size_t(1));
+    const RecordingServices::Message &message = fixture.services.messages[0];
+    QCOMPARE(message.text, QString::fromUtf8("Non è presente alcun file di linguaggio!"));
+    QCOMPARE(message.title, fixture.services.title);
+    QCOMPARE(message.buttons, MessageButtons::Ok);
+    QCOMPARE(message.icon, MessageIcon::None);
+    QCOMPARE(entryCaptions(menu), QStringList{"mnuLanguage 0"});
+    QCOMPARE(checkedEntry(menu), -1);
+    QCOMPARE(fixture.module.CurrentLanguageName(), QString());
+
+    fixture.module.SwitchLanguage(menu, 0);
+    QCOMPARE(checkedEntry(menu), 0);
+    QCOMPARE(fixture.module.CurrentLanguageName(), "mnuLanguage 0");
+    QCOMPARE(menu.control("Command1")->caption(), "Esci");
+    QCOMPARE(storedSetting(fixture), "[Language]\r\nCurrentLanguage=mnuLanguage 0\r\n");
+}
+
+void LanguageMenuTest::switchTranslatesEveryLoadedWindowAndSavesTheChoice() {
+    LanguageFixture fixture;
+    fixture.write("LangSetting.ini", setting("Deutsch"));
+    fixture.write("Deutsch.lng", "[FormMenu]\r\nCommand1.Caption=\"Beenden\"\r\n[FormProva]\r\nCommand1.Caption=\"Ende\"\r\n");
+    fixture.write("English.lng", "[FormMenu]\r\nCommand1.Caption=\"Exit\"\r\n[FormProva]\r\nCommand1.Caption=\"Quit\"\r\n");
+    Form &other = loadedForm(fixture.program, sampleWindowDesign());
+    Form &menu = loadedForm(fixture.program, menuWindowDesign());
+    fixture.module.MLSFillMenuLanguages(menu);
+    fixture.module.TranslateWindow(menu);
+    QCOMPARE(menu.control("Command1")->caption(), "Beenden");
+    QCOMPARE(checkedEntry(menu), 0);
+
+    fixture.module.SwitchLanguage(menu, 1);
+
+    QCOMPARE(checkedEntry(menu), 1);
+    QCOMPARE(fixture.module.CurrentLanguageName(), "English");
+    QCOMPARE(menu.control("Command1")->caption(), "Exit");
+    QCOMPARE(other.control("Command1")->caption(), "Quit");
+    QCOMPARE(storedSetting(fixture), "[Language]\r\nCurrentLanguage=English\r\n");
+    auto restarted = fixture.restartedModule();
+    restarted->LoadLanguageSetting();
+    QCOMPARE(restarted->CurrentLanguageName(), "English");
+}
+
+void LanguageMenuTest::emptyOrMissingTextNeverRestoresTheDesignedOne_data() {
+    QTest::addColumn<QByteArray>("secondFile");
+    QTest::newRow("empty text") << QByteArray("[FormMenu]\r\nCommand1.Caption=\"\"\r\n");
+    QTest::newRow("missing key") << QByteArray("[FormMenu]\r\nCheck1.Caption=\"Sounds on\"\r\n");
+    QTest::newRow("missing section") << QByteArray("[Strings]\r\n0001=\"Quit?\"\r\n");
+}
+
+void LanguageMenuTest::emptyOrMissingTextNeverRestoresTheDesignedOne() {
+    QFETCH(QByteArray, secondFile);
+    LanguageFixture fixture;
+    fixture.write("A.lng", "[FormMenu]\r\nCommand1.Caption=\"Exit A\"\r\n");
+    fixture.write("B.lng", secondFile);
+    Form &menu = loadedForm(fixture.program, menuWindowDesign());
+    fixture.module.MLSFillMenuLanguages(menu);
+    fixture.module.SwitchLanguage(menu, 0);
+    fixture.module.SwitchLanguage(menu, 1);
+    QCOMPARE(menu.control("Command1")->caption(), "Exit A");
+}
+
+void LanguageMenuTest::translatedEntryNameBecomesTheLanguageName() {
+    LanguageFixture fixture;
+    fixture.write("LangSetting.ini", setting("A"));
+    fixture.write("A.lng", "[FormMenu]\r\nmnuLanguage(0).Caption=\"Renamed\"\r\nmnuLanguage.Caption=\"plain key\"\r\n");
+    fixture.write("B.lng", "[FormMenu]\r\n");
+    Form &menu = loadedForm(fixture.program, menuWindowDesign());
+    fixture.module.MLSFillMenuLanguages(menu);
+    fixture.module.TranslateWindow(menu);
+    QCOMPARE(entryCaptions(menu), (QStringList{"Renamed", "B"}));
+
+    fixture.module.SwitchLanguage(menu, 0);
+    QCOMPARE(fixture.module.CurrentLanguageName(), "Renamed");
+    QCOMPARE(storedSetting(fixture), "[Language]\r\nCurrentLanguage=Renamed\r\n");
+}
+
+QTEST_MAIN(LanguageMenuTest)
+#include "LanguageMenuTest.moc"
