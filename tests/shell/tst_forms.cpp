@@ -1,0 +1,200 @@
+#include "shell/Program.h"
+#include "shell/forms/Form.h"
+#include "tests/support/RecordingServices.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QtTest>
+
+using namespace zorbatel;
+using zorbatel::testing::RecordingServices;
+
+namespace {
+class ProbeForm : public Form {
+public:
+    using Form::Form;
+    int loads = 0, activations = 0, resizes = 0;
+    bool visibleAtLoad = true;
+    bool otherLoadedAtLoad = false;
+    Form *other = nullptr;
+    QStringList clicks;
+
+protected:
+    void Load() override
+    {
+        ++loads;
+        visibleAtLoad = window()->isVisible();
+        otherLoadedAtLoad = other && other->isLoaded();
+    }
+    void Activate() override { ++activations; }
+    void Resize() override { ++resizes; }
+    void Click(Control &control) override { clicks << control.key(); }
+};
+
+FormDesign design(const QString &name)
+{
+    return {.name = name,
+            .width = 6000,
+            .height = 4500,
+            .background = Qt::green,
+            .controls = {
+                {.kind = ControlKind::Label, .name = "Label1", .place = {1500, 300, 3000, 450}, .caption = "Esatti"},
+                {.kind = ControlKind::Image, .name = "Image1", .index = 0, .place = {0, 0, 735, 735}},
+                {.kind = ControlKind::Image, .name = "Image1", .index = 1, .place = {750, 0, 735, 735}},
+                {.kind = ControlKind::Button, .name = "Command2", .place = {120, 3000, 1335, 975}, .caption = "avanti"},
+                {.kind = ControlKind::PictureBox, .name = "Panel", .place = {3000, 1500, 1500, 1500}},
+                {.kind = ControlKind::Label, .name = "Inner", .place = {150, 150, 600, 300}, .parent = "Panel"},
+                {.kind = ControlKind::Line, .name = "Line1", .place = {300, 600, 300, 2400}},
+                {.kind = ControlKind::MenuCommand, .name = "MenuAzzera", .caption = "Azzera conteggio         "},
+                {.kind = ControlKind::Menu, .name = "mnuLanguages", .caption = "Lingua"},
+                {.kind = ControlKind::MenuEntry, .name = "mnuLanguage", .index = 0, .caption = "mnuLanguage 0", .parent = "mnuLanguages"},
+            }};
+}
+
+struct Fixture {
+    RecordingServices services;
+    RandomSource random;
+    Program program{Edition::Two, services, random};
+    ProbeForm &form = static_cast<ProbeForm &>(program.addForm(std::make_unique<ProbeForm>(program, design("FormTest"))));
+};
+}  // namespace
+
+class FormsTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void controlsByNameAndIndexAtTheirTwipsPlaces()
+    {
+        Fixture f;
+        f.form.show();
+        Control *label = f.form.control("Label1");
+        QVERIFY(label);
+        QCOMPARE(label->widget()->geometry(), QRect(100, 20, 200, 30));
+        QCOMPARE(f.form.control("Image1", 1)->key(), QStringLiteral("Image1(1)"));
+        QVERIFY(!f.form.control("Image1"));  // array members need their index
+        QCOMPARE(f.form.control("Inner")->container(), f.form.control("Panel"));
+        QCOMPARE(f.form.control("Inner")->widget()->parentWidget(), f.form.control("Panel")->widget());
+        QVERIFY(!f.form.control("Line1")->hasCaption());
+        QVERIFY(!f.form.control("Line1")->hasToolTip());
+        QVERIFY(!f.form.control("MenuAzzera")->hasPlace());
+        QCOMPARE(f.form.scaleWidth(), 6000.0);
+        QCOMPARE(f.form.scaleHeight(), 4500.0);  // the design size lies below the menu bar
+    }
+
+    void loadRunsBeforeShowingAndActivateOncePerOpening()
+    {
+        Fixture f;
+        f.form.show();
+        QCOMPARE(f.form.loads, 1);
+        QVERIFY(!f.form.visibleAtLoad);
+        QCOMPARE(f.form.activations, 1);
+        // Focus coming back (after a message box, say) is no new opening.
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(f.form.window(), &activate);
+        f.form.show();
+        QCOMPARE(f.form.activations, 1);
+        QCOMPARE(f.form.loads, 1);
+    }
+
+    void closingDropsControlsButKeepsTheWindowObject()
+    {
+        Fixture f;
+        f.form.show();
+        QPointer<QWidget> labelWidget = f.form.control("Label1")->widget();
+        f.form.control("Label1")->setCaption("changed");
+        f.form.close();
+        QVERIFY(!f.form.isLoaded());
+        QVERIFY(!f.form.control("Label1"));
+        QVERIFY(f.program.loadedForms().empty());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(labelWidget.isNull());
+        f.form.show();
+        QCOMPARE(f.form.control("Label1")->caption(), QStringLiteral("Esatti"));  // designed value again
+        QCOMPARE(f.form.loads, 2);
+        QCOMPARE(f.form.activations, 2);
+    }
+
+    void resizeRunsOnlyWhenTheInnerSizeChanges()
+    {
+        Fixture f;
+        f.form.show();
+        const int before = f.form.resizes;
+        f.form.setWidth(f.form.width());
+        QCOMPARE(f.form.resizes, before);
+        f.form.setHeight(9000);
+        QCOMPARE(f.form.resizes, before + 1);
+        f.form.setTop(300);
+        QCOMPARE(f.form.resizes, before + 1);
+    }
+
+    void menuCommandsAndButtonsReachTheWindow()
+    {
+        Fixture f;
+        f.form.show();
+        f.form.control("MenuAzzera")->action()->trigger();
+        QTest::mouseClick(f.form.control("Command2")->widget(), Qt::LeftButton);
+        f.form.control("Command2")->setEnabled(false);
+        QTest::mouseClick(f.form.control("Command2")->widget(), Qt::LeftButton);
+        QCOMPARE(f.form.clicks, (QStringList{"MenuAzzera", "Command2"}));
+    }
+
+    void textFromOutsideIsShownAsPlainText()
+    {
+        Fixture f;
+        f.form.show();
+        const QString markup = QStringLiteral("<b>bold</b> & <img src=x>");
+        Control *label = f.form.control("Label1");
+        label->setCaption(markup);
+        auto *widget = qobject_cast<QLabel *>(label->widget());
+        QCOMPARE(widget->textFormat(), Qt::PlainText);
+        QCOMPARE(widget->text(), markup);
+        label->setToolTip(markup);
+        QCOMPARE(label->toolTip(), markup);
+        QVERIFY(!widget->toolTip().contains(QStringLiteral("<b>")));
+    }
+
+    void arrayEntriesAreAddedAtRunTime()
+    {
+        Fixture f;
+        f.form.show();
+        Control *entry = f.form.loadArrayEntry("mnuLanguage", 1);
+        QVERIFY(entry);
+        QCOMPARE(entry->caption(), QStringLiteral("mnuLanguage 0"));
+        QVERIFY(entry->isVisible());
+        QVERIFY(!f.form.loadArrayEntry("mnuLanguage", 1));  // exists already
+        QVERIFY(!f.form.loadArrayEntry("NoSuchArray", 1));
+        const auto &order = f.form.controls();
+        const auto at = std::find(order.begin(), order.end(), f.form.control("mnuLanguage", 0));
+        QCOMPARE(*(at + 1), entry);
+        entry->action()->trigger();
+        QCOMPARE(f.form.clicks, QStringList{"mnuLanguage(1)"});
+    }
+
+    void passingShowsTheNextWindowBeforeClosingTheOld()
+    {
+        Fixture f;
+        auto &next = static_cast<ProbeForm &>(f.program.addForm(std::make_unique<ProbeForm>(f.program, design("FormNext"))));
+        next.other = &f.form;
+        f.form.show();
+        f.program.passTo(next, f.form);
+        QVERIFY(next.otherLoadedAtLoad);
+        QVERIFY(next.isLoaded());
+        QVERIFY(!f.form.isLoaded());
+        QCOMPARE(f.program.loadedForms(), std::vector<Form *>{&next});
+    }
+
+    void placesFollowRealNumbersWithoutGapsOrOverlaps()
+    {
+        Fixture f;
+        f.form.show();
+        Control *left = f.form.control("Image1", 0);
+        Control *right = f.form.control("Image1", 1);
+        left->setPlaceValue(2, 750 * 1.37);
+        right->setPlaceValue(0, 750 * 1.37);
+        QCOMPARE(left->placeValue(2), 1027.5);
+        QCOMPARE(left->widget()->geometry().right() + 1, right->widget()->geometry().left());
+        QVERIFY(!f.form.control("MenuAzzera")->setPlaceValue(0, 10));
+    }
+};
+
+QTEST_MAIN(FormsTest)
+#include "tst_forms.moc"

@@ -1,0 +1,233 @@
+#include "shell/Main.h"
+#include "shell/Program.h"
+#include "shell/forms/Form.h"
+#include "shell/services/SingleInstance.h"
+#include "tests/support/RecordingServices.h"
+
+#include <QtTest>
+
+#include <map>
+
+using namespace zorbatel;
+using zorbatel::testing::RecordingServices;
+
+namespace {
+// Language strings from a table, as a translation file would give them.
+class TableLanguage : public LanguageSupport {
+public:
+    std::map<QString, QString> strings;
+    void LoadLanguageSetting() override {}
+    QString LanguageString(const QString &id) override
+    {
+        auto it = strings.find(id);
+        return it == strings.end() ? QString() : it->second;
+    }
+    void TranslateWindow(Form &) override {}
+    void MLSFillMenuLanguages(Form &) override {}
+    void SwitchLanguage(Form &, int) override {}
+};
+
+class CountingForm : public Form {
+public:
+    using Form::Form;
+    int loads = 0;
+
+protected:
+    void Load() override { ++loads; }
+};
+
+FormDesign plainDesign(const QString &name)
+{
+    return {.name = name, .width = 3000, .height = 2000, .background = Qt::green};
+}
+}  // namespace
+
+class ProgramTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void exitQuestion_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<bool>("yes");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("edition 2 yes") << 2 << true << "Vuoi davvero uscire?" << "Zorbatel - intersezione";
+        QTest::newRow("edition 2 no") << 2 << false << "Vuoi davvero uscire?" << "Zorbatel - intersezione";
+        QTest::newRow("edition 1 yes") << 1 << true << "Vuoi uscire dal programma?" << "Zorbatel";
+        QTest::newRow("edition 1 no") << 1 << false << "Vuoi uscire dal programma?" << "Zorbatel";
+    }
+    void exitQuestion()
+    {
+        QFETCH(int, edition);
+        QFETCH(bool, yes);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        RecordingServices services;
+        RandomSource random;
+        TableLanguage language;
+        language.strings[QStringLiteral("0001")] = QStringLiteral("Vuoi davvero uscire?");
+        Program program(static_cast<Edition>(edition), services, random);
+        if (edition == 2)
+            program.language = &language;
+        services.answers.push_back(yes ? MessageAnswer::Yes : MessageAnswer::No);
+        program.ConfirmExit();
+        QCOMPARE(services.messages.size(), size_t(1));
+        QCOMPARE(services.messages[0].text, text);
+        QCOMPARE(services.messages[0].title, title);
+        QCOMPARE(services.messages[0].buttons, MessageButtons::YesNo);
+        QCOMPARE(services.messages[0].icon, MessageIcon::Question);
+        QCOMPARE(services.ended, yes ? 1 : 0);
+    }
+
+    void returnToMenu_data()
+    {
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("yes") << true;
+        QTest::newRow("no") << false;
+    }
+    void returnToMenu()
+    {
+        QFETCH(bool, yes);
+        RecordingServices services;
+        RandomSource random;
+        Program program(Edition::One, services, random);
+        auto &menu = static_cast<CountingForm &>(program.addForm(std::make_unique<CountingForm>(program, plainDesign("FormMenu"))));
+        Form &exercise = program.addForm(std::make_unique<CountingForm>(program, plainDesign("FormZorbatel1")));
+        exercise.show();
+        services.answers.push_back(yes ? MessageAnswer::Yes : MessageAnswer::No);
+        program.ConfirmReturnToMenu(exercise);
+        QCOMPARE(services.messages.at(0).text, QStringLiteral("Vuoi tornare al men\u00f9?"));
+        QCOMPARE(menu.isLoaded(), yes);
+        QCOMPARE(exercise.isLoaded(), !yes);
+        QCOMPARE(program.loadedForms().size(), size_t(1));
+    }
+
+    void aboutBox_data()
+    {
+        QTest::addColumn<QStringList>("ids");
+        QTest::addColumn<QString>("extra");
+        QTest::newRow("none") << QStringList() << QString();
+        QTest::newRow("9997 and 9999 only")
+            << QStringList{"9997", "9999"}
+            << QStringLiteral("\r\n-----------------------\r\ntext 9997\r\ntext 9999\r\n");
+        QTest::newRow("all four") << QStringList{"9996", "9997", "9998", "9999"}
+                                  << QStringLiteral("\r\n-----------------------\r\ntext 9996\r\ntext 9997\r\ntext 9998\r\ntext 9999\r\n");
+    }
+    void aboutBox()
+    {
+        QFETCH(QStringList, ids);
+        QFETCH(QString, extra);
+        RecordingServices services;
+        RandomSource random;
+        TableLanguage language;
+        for (const QString &id : ids)
+            language.strings[id] = QStringLiteral("text ") + id;
+        language.strings[QStringLiteral("9998")] += QString();  // an empty string adds nothing
+        Program program(Edition::Two, services, random);
+        program.language = &language;
+        program.ShowAbout();
+        const auto &box = services.messages.at(0);
+        QVERIFY(box.text.startsWith(QStringLiteral("Zorbatel")));
+        QCOMPARE(box.text.count(QStringLiteral("\r\n")) - extra.count(QStringLiteral("\r\n")), 3);  // four credit lines
+        QVERIFY(!box.text.mid(0, box.text.size() - extra.size()).endsWith(QStringLiteral("\r\n")));
+        QVERIFY(box.text.endsWith(extra));
+        QCOMPARE(box.buttons, MessageButtons::Ok);
+        QCOMPARE(box.icon, MessageIcon::Information);
+        QCOMPARE(box.title, QStringLiteral("Zorbatel - intersezione"));
+    }
+
+    void soundsFollowTheSwitch_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<int>("soundsEnabled");
+        QTest::addColumn<int>("played");
+        QTest::newRow("edition 2 on") << 2 << -1 << 2;
+        QTest::newRow("edition 2 off") << 2 << 0 << 0;
+        QTest::newRow("edition 1 always") << 1 << 0 << 2;
+    }
+    void soundsFollowTheSwitch()
+    {
+        QFETCH(int, edition);
+        QFETCH(int, soundsEnabled);
+        QFETCH(int, played);
+        RecordingServices services;
+        RandomSource random([] { return 0.6f; });  // success draw 3
+        Program program(static_cast<Edition>(edition), services, random);
+        program.SoundsEnabled = static_cast<std::int16_t>(soundsEnabled);
+        program.feedback().PlaySuccessSound();
+        program.feedback().PlayFailureSound();
+        QCOMPARE(services.sounds.size(), played);
+        if (played) {
+            QCOMPARE(services.sounds[0], services.folder + QStringLiteral("/suoni/si3.wav"));
+            QCOMPARE(services.sounds[1], services.folder + QStringLiteral("/suoni/no.wav"));
+        }
+    }
+
+    void backgroundColoursComeFromThePalette()
+    {
+        RecordingServices services;
+        RandomSource random;
+        Program program(Edition::Two, services, random);
+        std::map<QRgb, int> counts;
+        const int draws = 18000;
+        for (int i = 0; i < draws; ++i)
+            ++counts[program.feedback().RandomBackColor().rgb()];
+        QCOMPARE(counts.size(), size_t(17));
+        for (const auto &[rgb, count] : counts) {
+            const bool twice = rgb == QColor(255, 192, 255).rgb();
+            const int expected = twice ? draws / 9 : draws / 18;
+            QVERIFY2(std::abs(count - expected) < expected / 5, qPrintable(QColor(rgb).name()));
+            QVERIFY(rgb != QColor(Qt::black).rgb());
+        }
+        QCOMPARE(Feedback::fromBgr(0x000040C0), QColor(192, 64, 0));
+    }
+
+    void mainStartsOrEndsSilently_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<bool>("anotherCopy");
+        QTest::addColumn<bool>("starts");
+        QTest::newRow("edition 2 alone") << 2 << false << true;
+        QTest::newRow("edition 2 second copy") << 2 << true << false;
+        QTest::newRow("edition 1 has no such test") << 1 << true << true;
+    }
+    void mainStartsOrEndsSilently()
+    {
+        QFETCH(int, edition);
+        QFETCH(bool, anotherCopy);
+        QFETCH(bool, starts);
+        RecordingServices services;
+        RandomSource random;
+        Program program(static_cast<Edition>(edition), services, random);
+        program.SoundsEnabled = 0;
+        auto &start = static_cast<CountingForm &>(program.addForm(std::make_unique<CountingForm>(program, plainDesign("FormAvvio"))));
+        QCOMPARE(Main(program, anotherCopy), starts);
+        QCOMPARE(start.isLoaded(), starts);
+        QVERIFY(services.messages.empty());
+        if (starts && edition == 2)
+            QCOMPARE(program.SoundsEnabled, std::int16_t(-1));
+    }
+
+    void secondInstanceIsDetectedAndStaleLockRecovered()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("zorbatel2.lock"));
+        {
+            SingleInstance first(QStringLiteral("zorbatel2"), path);
+            QVERIFY(!first.anotherCopyRuns());
+            // A second copy sees the lock while the first holds it.
+            SingleInstance second(QStringLiteral("zorbatel2"), path);
+            QVERIFY(second.anotherCopyRuns());
+        }
+        // A lock left behind by a copy that crashed (its process is gone).
+        QFile stale(path);
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+        stale.write("999999\nzorbatel2\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+        stale.close();
+        SingleInstance again(QStringLiteral("zorbatel2"), path);
+        QVERIFY(!again.anotherCopyRuns());
+    }
+};
+
+QTEST_MAIN(ProgramTest)
+#include "tst_program.moc"
