@@ -15,8 +15,33 @@ using Place = QList<double>;
 // The window of the scaling example: one label at 5040, 120, 3700 x 915.
 FormDesign exampleDesign(const QString &tag = {})
 {
-    return designOf({placedControl(ControlKind::Label, QStringLiteral("Label1"), {5040, 120, 3700, 915}, tag)});
+    return designOf({placedControl(ControlKind::Label, "Label1", {5040, 120, 3700, 915}, tag)});
 }
+
+// A loaded window with a scaling object for it.
+struct AttachedWindow {
+    enum class Layout { Pending, Recorded };
+
+    explicit AttachedWindow(FormDesign design, Layout layout = Layout::Recorded)
+        : window(app.loadedWindow(std::move(design)))
+    {
+        resizer.setSourceForm(&window);
+        if (layout == Layout::Recorded)
+            resizer.ReInitialise();
+    }
+    void resizeInner(double width, double height)
+    {
+        window.setWidth(width);
+        window.setHeight(height);
+    }
+    // From 9600 x 7200 to 14400 x 10800: both ratios 1.5.
+    void growByHalf() { resizeInner(14400, 10800); }
+    Place placeOfControl(const QString &name) const { return placeOf(*window.control(name)); }
+
+    ProgramUnderTest app;
+    Form &window;
+    clsResize resizer;
+};
 
 // Notes whether the window could draw whenever a control moved or changed size.
 class DrawingWatch : public QObject {
@@ -84,73 +109,59 @@ void ClsResizeTest::sizesAndCentresWindowOnScreen_data()
 void ClsResizeTest::sizesAndCentresWindowOnScreen()
 {
     QFETCH(int, percent);
-    ProgramUnderTest app;
-    Form &window = app.loadedWindow(exampleDesign());
-    clsResize resizer;
-    resizer.setSourceForm(&window);
+    AttachedWindow scaled(exampleDesign(), AttachedWindow::Layout::Pending);
 
-    resizer.SizeFormToScreen(static_cast<std::uint8_t>(percent));
+    scaled.resizer.SizeFormToScreen(static_cast<std::uint8_t>(percent));
 
-    QTEST(window.top(), "top");
-    QTEST(window.left(), "left");
-    QTEST(window.height(), "height");
-    QTEST(window.width(), "width");
+    QTEST(scaled.window.top(), "top");
+    QTEST(scaled.window.left(), "left");
+    QTEST(scaled.window.height(), "height");
+    QTEST(scaled.window.width(), "width");
 }
 
 void ClsResizeTest::sizingRecordsDesignBeforeChangingWindow()
 {
-    ProgramUnderTest app;
-    Form &window = app.loadedWindow(exampleDesign());
-    clsResize resizer;
-    resizer.setSourceForm(&window);
+    AttachedWindow scaled(exampleDesign(), AttachedWindow::Layout::Pending);
 
-    resizer.SizeFormToScreen(75);
+    scaled.resizer.SizeFormToScreen(75);
 
-    QCOMPARE(resizer.DesignWidth(), 9600);
-    QCOMPARE(resizer.DesignHeight(), 7200);
+    QCOMPARE(scaled.resizer.DesignWidth(), 9600);
+    QCOMPARE(scaled.resizer.DesignHeight(), 7200);
     // 11520 / 9600 and 8640 / 7200: both 1.2.
-    QCOMPARE(placeOf(*window.control("Label1")), Place({6048, 144, 4440, 1098}));
+    QCOMPARE(scaled.placeOfControl("Label1"), Place({6048, 144, 4440, 1098}));
 }
 
 void ClsResizeTest::firstPassOnlyRecords()
 {
-    ProgramUnderTest app;
-    Form &window = app.loadedWindow(exampleDesign());
-    window.setWidth(14400);
-    window.setHeight(10800);
-    clsResize resizer;
-    resizer.setSourceForm(&window);
+    AttachedWindow scaled(exampleDesign(), AttachedWindow::Layout::Pending);
+    // Recorded as 14402 x 10800, so a pass right after recording would move
+    // the control by a fraction of a twip.
+    scaled.resizeInner(14401.5, 10800.5);
 
-    resizer.ResizeControls();
+    scaled.resizer.ResizeControls();
 
-    QVERIFY(!resizer.LayoutPending());
-    QCOMPARE(resizer.DesignWidth(), 14400);
-    QCOMPARE(resizer.DesignHeight(), 10800);
-    QCOMPARE(placeOf(*window.control("Label1")), Place({5040, 120, 3700, 915}));
+    QVERIFY(!scaled.resizer.LayoutPending());
+    QCOMPARE(scaled.resizer.DesignWidth(), 14402);
+    QCOMPARE(scaled.resizer.DesignHeight(), 10800);
+    QCOMPARE(scaled.placeOfControl("Label1"), Place({5040, 120, 3700, 915}));
 }
 
 void ClsResizeTest::scalesByRatioOfInnerSizes()
 {
-    ProgramUnderTest app;
-    Form &window = app.loadedWindow(exampleDesign());
-    clsResize resizer;
-    resizer.setSourceForm(&window);
-    resizer.ReInitialise();
-    window.setWidth(14400);
-    window.setHeight(10800);
+    AttachedWindow scaled(exampleDesign());
+    scaled.growByHalf();
 
-    resizer.ResizeControls();
+    scaled.resizer.ResizeControls();
 
-    QCOMPARE(placeOf(*window.control("Label1")), Place({7560, 180, 5550, 1372.5}));
+    QCOMPARE(scaled.placeOfControl("Label1"), Place({7560, 180, 5550, 1372.5}));
 }
 
 void ClsResizeTest::tagDirective_data()
 {
     QTest::addColumn<QString>("tag");
     QTest::addColumn<Place>("expected");
-    const Place moved{7560, 180, 3700, 915};
     const Place everything{7560, 180, 5550, 1372.5};
-    QTest::newRow("lower-case @lt moves only") << QStringLiteral("@lt") << moved;
+    QTest::newRow("lower-case @lt moves only") << QStringLiteral("@lt") << Place({7560, 180, 3700, 915});
     QTest::newRow("lone @ keeps all") << QStringLiteral("@") << Place({5040, 120, 3700, 915});
     QTest::newRow("no @ first scales all") << QStringLiteral("abc") << everything;
     QTest::newRow("empty scales all") << QString() << everything;
@@ -160,193 +171,142 @@ void ClsResizeTest::tagDirective_data()
 void ClsResizeTest::tagDirective()
 {
     QFETCH(QString, tag);
-    ProgramUnderTest app;
-    Form &window = app.loadedWindow(exampleDesign(tag));
-    clsResize resizer;
-    resizer.setSourceForm(&window);
-    resizer.ReInitialise();
-    window.setWidth(14400);
-    window.setHeight(10800);
+    AttachedWindow scaled(exampleDesign(tag));
+    scaled.growByHalf();
 
-    resizer.ResizeControls();
+    scaled.resizer.ResizeControls();
 
-    QTEST(placeOf(*window.control("Label1")), "expected");
+    QTEST(scaled.placeOfControl("Label1"), "expected");
 }
 
 void ClsResizeTest::tagIsReadAtEachPass()
 {
-    ProgramUnderTest app;
-    Form &window = app.loadedWindow(exampleDesign(QStringLiteral("@")));
-    clsResize resizer;
-    resizer.setSourceForm(&window);
-    resizer.ReInitialise();
-    window.setWidth(14400);
-    window.setHeight(10800);
-    resizer.ResizeControls();
+    AttachedWindow scaled(exampleDesign(QStringLiteral("@")));
+    scaled.growByHalf();
+    scaled.resizer.ResizeControls();
 
-    window.control("Label1")->setTag(QStringLiteral("@T"));
-    resizer.ResizeControls();
+    scaled.window.control("Label1")->setTag(QStringLiteral("@T"));
+    scaled.resizer.ResizeControls();
 
-    QCOMPARE(placeOf(*window.control("Label1")), Place({5040, 180, 3700, 915}));
+    QCOMPARE(scaled.placeOfControl("Label1"), Place({5040, 180, 3700, 915}));
 }
 
 void ClsResizeTest::lineScalesItsEndPoints()
 {
-    ProgramUnderTest app;
-    Form &window = app.loadedWindow(designOf({placedControl(ControlKind::Line, "Line1", {100, 200, 3000, 4000})}));
-    clsResize resizer;
-    resizer.setSourceForm(&window);
-    resizer.ReInitialise();
+    AttachedWindow scaled(designOf({placedControl(ControlKind::Line, "Line1", {100, 200, 3000, 4000})}));
     // Width ratio 1.5, height ratio 2: x values follow the first, y values the second.
-    window.setWidth(14400);
-    window.setHeight(14400);
+    scaled.resizeInner(14400, 14400);
 
-    resizer.ResizeControls();
+    scaled.resizer.ResizeControls();
 
-    QCOMPARE(placeOf(*window.control("Line1")), Place({150, 400, 4500, 8000}));
+    QCOMPARE(scaled.placeOfControl("Line1"), Place({150, 400, 4500, 8000}));
 }
 
 void ClsResizeTest::containedControlScalesRelativeToContainer()
 {
-    ProgramUnderTest app;
-    Form &window = app.loadedWindow(designOf({
+    AttachedWindow scaled(designOf({
         placedControl(ControlKind::PictureBox, "Picture1", {1200, 1500, 6000, 4500}),
         placedControl(ControlKind::Image, "Image1", {300, 600, 1200, 900}, {}, "Picture1"),
     }));
-    clsResize resizer;
-    resizer.setSourceForm(&window);
-    resizer.ReInitialise();
-    window.setWidth(14400);
-    window.setHeight(10800);
+    scaled.growByHalf();
 
-    resizer.ResizeControls();
+    scaled.resizer.ResizeControls();
 
-    QCOMPARE(placeOf(*window.control("Picture1")), Place({1800, 2250, 9000, 6750}));
-    const Control &image = *window.control("Image1");
-    QCOMPARE(placeOf(image), Place({450, 900, 1800, 1350}));
+    QCOMPARE(scaled.placeOfControl("Picture1"), Place({1800, 2250, 9000, 6750}));
+    QCOMPARE(scaled.placeOfControl("Image1"), Place({450, 900, 1800, 1350}));
     // 450 and 900 twips from the container's corner, not the window's.
-    QCOMPARE(image.widget()->pos(), QPoint(30, 60));
+    QCOMPARE(scaled.window.control("Image1")->widget()->pos(), QPoint(30, 60));
 }
 
 void ClsResizeTest::menuEntryIsRecordedAsZerosAndSkipped()
 {
-    ProgramUnderTest app;
-    ControlSpec menu = placedControl(ControlKind::Menu, "mnuFile", {});
-    ControlSpec entry = placedControl(ControlKind::MenuEntry, "MenuAzzera", {}, {}, "mnuFile");
-    Form &window = app.loadedWindow(designOf({menu, entry, placedControl(ControlKind::Label, "Label1", {600, 300, 1200, 900})}));
-    clsResize resizer;
-    resizer.setSourceForm(&window);
-    resizer.ReInitialise();
-    window.setWidth(19200);
-    window.setHeight(14400);
+    AttachedWindow scaled(designOf({
+        placedControl(ControlKind::Menu, "mnuFile", {}),
+        placedControl(ControlKind::MenuEntry, "MenuAzzera", {}, {}, "mnuFile"),
+        placedControl(ControlKind::Label, "Label1", {600, 300, 1200, 900}),
+    }));
+    scaled.resizeInner(19200, 14400);
 
-    resizer.ResizeControls();
+    scaled.resizer.ResizeControls();
 
-    const std::vector<ControlRecord> &records = resizer.ControlRecords();
-    QCOMPARE(records.size(), 3u);
-    QCOMPARE(records[1].control, window.control("MenuAzzera"));
-    QCOMPARE(records[1].values, (std::array<std::int32_t, 4>{0, 0, 0, 0}));
+    const ControlRecord &entry = scaled.resizer.ControlRecords().at(1);
+    QCOMPARE(entry.control, scaled.window.control("MenuAzzera"));
+    QCOMPARE(entry.values, (std::array<std::int32_t, 4>{0, 0, 0, 0}));
+    QVERIFY(scaled.window.control("MenuAzzera")->action()->isVisible());
     // The pass goes on past the entry; the menu bar takes its share of the height.
-    const double heightRatio = window.scaleHeight() / resizer.DesignHeight();
-    QCOMPARE(placeOf(*window.control("Label1")), Place({1200, 300 * heightRatio, 2400, 900 * heightRatio}));
-    QVERIFY(window.control("MenuAzzera")->action()->isVisible());
+    const double heightRatio = scaled.window.scaleHeight() / scaled.resizer.DesignHeight();
+    QCOMPARE(scaled.placeOfControl("Label1"), Place({1200, 300 * heightRatio, 2400, 900 * heightRatio}));
 }
 
 void ClsResizeTest::minimizedWindowIsLeftAlone()
 {
-    ProgramUnderTest app;
-    Form &window = app.loadedWindow(exampleDesign());
-    clsResize resizer;
-    resizer.setSourceForm(&window);
-    resizer.ReInitialise();
-    window.setWidth(14400);
-    window.setHeight(10800);
-    window.window()->showMinimized();
+    AttachedWindow scaled(exampleDesign());
+    scaled.growByHalf();
+    scaled.window.window()->showMinimized();
 
-    resizer.ResizeControls();
+    scaled.resizer.ResizeControls();
 
-    QCOMPARE(placeOf(*window.control("Label1")), Place({5040, 120, 3700, 915}));
-    QVERIFY(window.window()->updatesEnabled());
+    QCOMPARE(scaled.placeOfControl("Label1"), Place({5040, 120, 3700, 915}));
+    QVERIFY(scaled.window.window()->updatesEnabled());
 }
 
 void ClsResizeTest::recordingRoundsHalvesToEven()
 {
-    ProgramUnderTest app;
-    Form &window = app.loadedWindow(designOf({placedControl(ControlKind::Label, "Label1", {3, 5, 915, 1})}));
-    clsResize resizer;
-    resizer.setSourceForm(&window);
-    resizer.ReInitialise();
-    window.setWidth(14400);
-    window.setHeight(10800);
-    resizer.ResizeControls();  // 4.5, 7.5, 1372.5, 1.5
-    window.setWidth(9600.5);
-    window.setHeight(7201.5);
+    AttachedWindow scaled(designOf({placedControl(ControlKind::Label, "Label1", {3, 5, 915, 1})}));
+    scaled.growByHalf();
+    scaled.resizer.ResizeControls();  // 4.5, 7.5, 1372.5, 1.5
+    scaled.resizeInner(9600.5, 7201.5);
 
-    resizer.ReInitialise();
+    scaled.resizer.ReInitialise();
 
-    QCOMPARE(resizer.DesignWidth(), 9600);
-    QCOMPARE(resizer.DesignHeight(), 7202);
-    QCOMPARE(resizer.ControlRecords().front().values, (std::array<std::int32_t, 4>{4, 8, 1372, 2}));
+    QCOMPARE(scaled.resizer.DesignWidth(), 9600);
+    QCOMPARE(scaled.resizer.DesignHeight(), 7202);
+    QCOMPARE(scaled.resizer.ControlRecords().front().values, (std::array<std::int32_t, 4>{4, 8, 1372, 2}));
 }
 
 void ClsResizeTest::drawingFrozenForWholePass()
 {
-    ProgramUnderTest app;
-    Form &window = app.loadedWindow(designOf({
+    AttachedWindow scaled(designOf({
         placedControl(ControlKind::Label, "Label1", {600, 300, 1200, 900}),
         placedControl(ControlKind::Button, "BtFuori", {3000, 300, 1200, 900}),
         placedControl(ControlKind::Line, "Line1", {100, 200, 3000, 4000}),
     }));
-    clsResize resizer;
-    resizer.setSourceForm(&window);
-    resizer.ReInitialise();
-    window.setWidth(14400);
-    window.setHeight(10800);
-    DrawingWatch watch(window);
+    scaled.growByHalf();
+    DrawingWatch watch(scaled.window);
 
-    resizer.ResizeControls();
+    scaled.resizer.ResizeControls();
 
     QVERIFY(watch.changesSeen > 0);
     QCOMPARE(watch.changesWhileDrawing, 0);
-    QVERIFY(window.window()->updatesEnabled());
+    QVERIFY(scaled.window.window()->updatesEnabled());
 }
 
 void ClsResizeTest::vanishedControlSkippedAndDrawingReleased()
 {
-    ProgramUnderTest app;
-    Form &window = app.loadedWindow(designOf({
+    AttachedWindow scaled(designOf({
         placedControl(ControlKind::Label, "Label1", {600, 300, 1200, 900}),
         placedControl(ControlKind::Label, "Label2", {3000, 300, 1200, 900}),
     }));
-    clsResize resizer;
-    resizer.setSourceForm(&window);
-    resizer.ReInitialise();
-    window.setWidth(14400);
-    window.setHeight(10800);
-    delete window.control("Label1")->widget();
+    scaled.growByHalf();
+    delete scaled.window.control("Label1")->widget();
 
-    resizer.ResizeControls();
+    scaled.resizer.ResizeControls();
 
-    QCOMPARE(placeOf(*window.control("Label1")), Place({600, 300, 1200, 900}));
-    QCOMPARE(placeOf(*window.control("Label2")), Place({4500, 450, 1800, 1350}));
-    QVERIFY(window.window()->updatesEnabled());
+    QCOMPARE(scaled.placeOfControl("Label1"), Place({600, 300, 1200, 900}));
+    QCOMPARE(scaled.placeOfControl("Label2"), Place({4500, 450, 1800, 1350}));
+    QVERIFY(scaled.window.window()->updatesEnabled());
 }
 
 void ClsResizeTest::recordsOfClosedWindowDoNotTouchItsNewControls()
 {
-    ProgramUnderTest app;
-    Form &window = app.loadedWindow(exampleDesign());
-    clsResize resizer;
-    resizer.setSourceForm(&window);
-    resizer.ReInitialise();
-    window.close();
-    window.show();
-    window.setWidth(14400);
-    window.setHeight(10800);
+    AttachedWindow scaled(exampleDesign());
+    scaled.window.close();
+    scaled.window.show();
+    scaled.growByHalf();
 
-    resizer.ResizeControls();
+    scaled.resizer.ResizeControls();
 
-    QCOMPARE(placeOf(*window.control("Label1")), Place({5040, 120, 3700, 915}));
+    QCOMPARE(scaled.placeOfControl("Label1"), Place({5040, 120, 3700, 915}));
 }
 
 QTEST_MAIN(ClsResizeTest)

@@ -22,7 +22,8 @@ public:
 protected:
     void Resize() override
     {
-        windowsScaledOnResize.push_back(shared_.current()->SourceForm());
+        const clsResize *current = shared_.current();
+        windowsScaledOnResize.push_back(current ? current->SourceForm() : nullptr);
         shared_.ResizeControls();
     }
 
