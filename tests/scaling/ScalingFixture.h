@@ -3,6 +3,7 @@
 #include "shell/Program.h"
 #include "shell/forms/Control.h"
 #include "shell/forms/Form.h"
+#include "tests/support/RecordingServices.h"
 
 #include <QList>
 
@@ -10,22 +11,6 @@
 #include <memory>
 
 namespace zorbatel::testing {
-
-// Desktop services with a screen of a chosen size; nothing else is used here.
-class ScreenOnlyServices : public Services {
-public:
-    QSizeF screen{15360, 11520};
-
-    MessageAnswer messageBox(const QString &, const QString &, MessageButtons, MessageIcon) override
-    {
-        return MessageAnswer::Ok;
-    }
-    void playSound(const QString &) override {}
-    QString programFolder() const override { return {}; }
-    QString programTitle() const override { return {}; }
-    QSizeF screenSizeTwips() const override { return screen; }
-    void endProgram() override {}
-};
 
 inline ControlSpec placedControl(ControlKind kind, const QString &name, std::array<int, 4> place,
                                  const QString &tag = {}, const QString &parent = {})
@@ -59,9 +44,10 @@ inline QList<double> placeOf(const Control &control)
 }
 
 // One edition 2 program whose windows are built from small designs.
+// Its screen is 15360 x 11520 twips (1024 x 768 pixels).
 class ProgramUnderTest {
 public:
-    ScreenOnlyServices services;
+    RecordingServices services;
     RandomSource random{[] { return 0.0f; }};
     Program program{Edition::Two, services, random};
 
