@@ -15,16 +15,14 @@ int AnswerQuestion::newQuestion(RandomSource &random)
     return currentSlot_;
 }
 
-AnswerQuestion::Outcome AnswerQuestion::answer(RegionCode region, Scoreboard &score)
+AnswerQuestion::Outcome AnswerQuestion::answer(RegionCode region)
 {
     if (state_ != State::Asking || currentSlot_ == 0)
         return Outcome::Ignored;
     if (region == rightRegion()) {
-        score.addRight();
         state_ = State::Answered;
         return Outcome::Right;
     }
-    score.addWrong();
     return Outcome::Wrong;
 }
 

@@ -2,7 +2,6 @@
 
 #include "ExerciseSpec.h"
 #include "RandomSource.h"
-#include "Scoreboard.h"
 
 namespace zorbatel {
 
@@ -16,8 +15,8 @@ public:
 
     // Draws a new slot, honouring the exercise's excluded region.
     int newQuestion(RandomSource &random);
-    // Scores an answer; a question already answered ignores further answers.
-    Outcome answer(RegionCode region, Scoreboard &score);
+    // Judges an answer; a question already answered ignores further answers.
+    Outcome answer(RegionCode region);
 
     State state() const { return state_; }
     int currentSlot() const { return currentSlot_; }

@@ -14,15 +14,13 @@ void DragQuestion::newQuestion(RandomSource &random)
     asked_ = true;
 }
 
-DragQuestion::Outcome DragQuestion::drop(int row, RegionCode symbolRegion, Scoreboard &score)
+DragQuestion::Outcome DragQuestion::drop(int row, RegionCode symbolRegion)
 {
     if (!asked_ || row < 1 || row > Rows || rowDone_[row - 1])
         return Outcome::Ignored;
     if (symbolRegion != rowRegion_[row - 1]) {
-        score.addWrong();
         return Outcome::Wrong;
     }
-    score.addRight();
     rowDone_[row - 1] = true;
     ++rowsDone_;
     return Outcome::Right;

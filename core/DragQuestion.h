@@ -2,7 +2,6 @@
 
 #include "ExerciseSpec.h"
 #include "RandomSource.h"
-#include "Scoreboard.h"
 
 #include <array>
 
@@ -18,9 +17,9 @@ public:
 
     // Draws a region for each row 1..5 in order, honouring the excluded region.
     void newQuestion(RandomSource &random);
-    // Scores a drop of the symbol for `symbolRegion` on row `row` (1..5);
+    // Judges a drop of the symbol for `symbolRegion` on row `row` (1..5);
     // a finished row or a row outside 1..5 ignores it.
-    Outcome drop(int row, RegionCode symbolRegion, Scoreboard &score);
+    Outcome drop(int row, RegionCode symbolRegion);
 
     RegionCode rowRegion(int row) const { return rowRegion_[row - 1]; }
     int rowSlot(int row) const { return slotOfRow(row, rowRegion(row)); }
