@@ -24,27 +24,36 @@ QStringView cappedToCharacters(QStringView value, qsizetype maxCharacters) {
 
 }  // namespace
 
+size_t qHash(ProfileName name, size_t seed) {
+    // Case-folds each unit as the comparison does; a surrogate adds nothing,
+    // so names that compare equal always hash equal.
+    size_t hash = seed ^ static_cast<size_t>(name.text.size());
+    for (const QChar unit : name.text) {
+        if (!unit.isSurrogate())
+            hash = hash * 31 + unit.toCaseFolded().unicode();
+    }
+    return hash;
+}
+
 ProfileValues ProfileValues::parse(const QString &text) {
     ProfileValues values;
-    QHash<QString, QString> *section = nullptr;
-    for (const QStringView line : QStringTokenizer(text, u'\n')) {
+    values.text_ = text;
+    QHash<ProfileName, QStringView> *section = nullptr;
+    for (const QStringView line : QStringTokenizer(values.text_, u'\n')) {
         const ProfileLine parsed = parseProfileLine(line);
         if (parsed.kind == ProfileLine::Kind::Section)
-            section = &values.sections_[parsed.name.toString().toCaseFolded()];
-        else if (parsed.kind == ProfileLine::Kind::Entry && section) {
-            const QString key = parsed.name.toString().toCaseFolded();
-            if (!section->contains(key))
-                section->insert(key, parsed.value.toString());
-        }
+            section = &values.sections_[ProfileName{parsed.name}];
+        else if (parsed.kind == ProfileLine::Kind::Entry && section && !section->contains(ProfileName{parsed.name}))
+            section->insert(ProfileName{parsed.name}, parsed.value);
     }
     return values;
 }
 
 QString ProfileValues::value(const QString &section, const QString &key) const {
-    const auto foundSection = sections_.constFind(section.toCaseFolded());
+    const auto foundSection = sections_.constFind(ProfileName{section});
     if (foundSection == sections_.cend())
         return {};
-    const auto foundKey = foundSection->constFind(key.toCaseFolded());
+    const auto foundKey = foundSection->constFind(ProfileName{key});
     if (foundKey == foundSection->cend())
         return {};
     return cappedToCharacters(withoutEnclosingQuotes(*foundKey), MaxValueLength).toString();

@@ -2,8 +2,16 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringView>
 
 namespace zorbatel::language {
+
+// A section or key name that matches without regard to letter case.
+struct ProfileName {
+    QStringView text;
+    friend bool operator==(ProfileName a, ProfileName b) { return a.text.compare(b.text, Qt::CaseInsensitive) == 0; }
+};
+size_t qHash(ProfileName name, size_t seed = 0);
 
 // The values of one profile file, parsed once so that many keys can be looked
 // up cheaply. Section and key match without regard to letter case; where a
@@ -19,8 +27,9 @@ public:
     QString value(const QString &section, const QString &key) const;
 
 private:
-    // Case-folded section, then case-folded key, to the text after the "=".
-    QHash<QString, QHash<QString, QString>> sections_;
+    // Names and values are views into the text, which the object keeps.
+    QString text_;
+    QHash<ProfileName, QHash<ProfileName, QStringView>> sections_;
 };
 
 }  // namespace zorbatel::language
