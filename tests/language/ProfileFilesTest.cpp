@@ -64,6 +64,8 @@ void ProfileFilesTest::readsValue_data() {
     const QByteArray menu = "[FormMenu]\nCheck1.Caption=\"Suoni attivati\"\nCommand1.Caption=\"Esci\"\n";
     QTest::newRow("exact") << menu << "FormMenu" << "Check1.Caption" << "Suoni attivati";
     QTest::newRow("section and key in other letter case") << menu << "FORMMENU" << "check1.CAPTION" << "Suoni attivati";
+    QTest::newRow("accented names in other letter case")
+        << QByteArray("[\xC3\x89T\xC3\x89]\nCL\xC3\x89=\"v\"\n") << QString::fromUtf8("été") << QString::fromUtf8("clé") << "v";
     QTest::newRow("missing section") << menu << "FormAvvio" << "Check1.Caption" << "";
     QTest::newRow("missing key") << menu << "FormMenu" << "Check1.ToolTipText" << "";
     QTest::newRow("key of another section") << QByteArray("[A]\nK=\"a\"\n[B]\nL=\"b\"\n") << "B" << "K" << "";
