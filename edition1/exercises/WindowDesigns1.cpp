@@ -1,0 +1,213 @@
+#include "WindowDesigns1.h"
+
+#include "shell/exercise/ExerciseDesign.h"
+
+#include <array>
+#include <string_view>
+
+namespace zorbatel::edition1 {
+
+namespace {
+
+constexpr int DesignWidth = 11970;
+constexpr int DesignHeight = 8655;
+
+const QString Drawing = QStringLiteral("Picture1");
+// Children of a picture box count from inside its two-pixel sunken border,
+// where the drawing starts, so a slot sits on the drawing where it was placed.
+constexpr int DrawingBorderTwips = 2 * 15;
+
+using Place = std::array<int, 4>;  // left, top, width, height
+
+// The only places that differ between the two-button windows, 1..5.
+struct AnswerLayout {
+    int buttonTop;  // BtDentro and BtFuori
+    int avantiTop;
+};
+constexpr std::array<AnswerLayout, 5> AnswerLayouts{{
+    {6240, 6840},
+    {6240, 6840},
+    {6240, 6840},
+    {6240, 6840},
+    {6120, 6720},
+}};
+
+// The faces and the four labels: beside the drawing in the two-button
+// windows, along the top edge in the drag-and-drop windows.
+struct ScoreboardLayout {
+    Place faces;  // ComandoIconaSi and ComandoIconaNo, stacked
+    Place esattiCaption, esattiCount, erratiCaption, erratiCount;
+};
+constexpr ScoreboardLayout AnswerScoreboard{
+    {9960, 840, 975, 855}, {9735, 3480, 735, 375}, {10440, 3360, 975, 615}, {9720, 4320, 735, 495}, {10440, 4200, 855, 615}};
+constexpr ScoreboardLayout DragScoreboard{
+    {1200, 120, 975, 855}, {2535, 480, 735, 375}, {3240, 360, 975, 615}, {4680, 480, 735, 495}, {5400, 360, 855, 615}};
+
+// The five-row table of the drag-and-drop windows.
+constexpr int ItemColumn = 9600;
+constexpr int DropColumn = 10440;
+constexpr int FirstRowTop = 1080;
+constexpr int RowPitch = 840;
+constexpr int CellSize = 615;
+constexpr int RuleLeft = 9480;
+constexpr int RuleRight = 11160;
+constexpr int ColumnRule = 10320;
+constexpr int FirstRuleY = 960;
+// Line2's indexes from the top rule down.
+constexpr std::array<int, 6> RuleIndexes{5, 0, 1, 2, 3, 4};
+
+QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+void append(std::vector<ControlSpec> &to, std::vector<ControlSpec> from)
+{
+    to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+}
+
+// Picture1 shows the drawing unscaled and holds the hidden slot boxes.
+void addDrawing(std::vector<ControlSpec> &c, const ExerciseSpec &spec)
+{
+    ControlSpec box = drawingImage(spec, Drawing);
+    box.kind = ControlKind::PictureBox;
+    box.border = true;
+    box.background = Background::ButtonFace;
+    c.push_back(box);
+    for (ControlSpec &slot : slotBoxes(spec, Drawing)) {
+        slot.place[0] += DrawingBorderTwips;
+        slot.place[1] += DrawingBorderTwips;
+        c.push_back(std::move(slot));
+    }
+}
+
+ControlSpec label(const char *name, Place place, const char *caption, double points)
+{
+    return {.kind = ControlKind::Label,
+            .name = QLatin1String(name),
+            .place = place,
+            .caption = QLatin1String(caption),
+            .font = arialBold(points)};
+}
+
+ControlSpec face(const char *name, const char *picture, Place place)
+{
+    return {.kind = ControlKind::Image, .name = QLatin1String(name), .place = place, .picture = QLatin1String(picture)};
+}
+
+// Both faces are visible at design; the laughing one, later, lies on top.
+void addScoreboard(std::vector<ControlSpec> &c, const ScoreboardLayout &l)
+{
+    c.push_back(face("ComandoIconaNo", "sad_face", l.faces));
+    c.push_back(face("ComandoIconaSi", "laughing_face", l.faces));
+    c.push_back(label("Label1", l.esattiCaption, "Esatti", 12));
+    c.push_back(label("EtichettaEsatti", l.esattiCount, "0", 18));
+    c.push_back(label("Label2", l.erratiCaption, "Errati", 12));
+    c.push_back(label("EtichettaErrati", l.erratiCount, "0", 18));
+}
+
+ControlSpec avantiButton(Place place, const QString &cursor)
+{
+    return {.kind = ControlKind::Button,
+            .name = QStringLiteral("Command2"),
+            .place = place,
+            .caption = QStringLiteral("avanti"),
+            .font = arialBold(14.25),
+            .picture = QStringLiteral("arrow_right"),
+            .cursor = cursor};
+}
+
+ControlSpec answerButton(const char *name, const char *symbol, Place place)
+{
+    return {.kind = ControlKind::Button,
+            .name = QLatin1String(name),
+            .place = place,
+            .picture = QLatin1String(symbol),
+            .cursor = QStringLiteral("pointer_arrow")};
+}
+
+// Picture2(code) repeats the symbol of a right answer between the buttons.
+ControlSpec echoBox(int code, const char *symbol)
+{
+    return {.kind = ControlKind::PictureBox,
+            .name = QStringLiteral("Picture2"),
+            .index = code,
+            .place = {3720, 6360, 1335, 1215},
+            .picture = QLatin1String(symbol),
+            .visible = false,
+            .border = true,
+            .background = Background::ButtonFace};
+}
+
+ControlSpec dragSymbol(const char *name, const char *symbol, int left)
+{
+    return {.kind = ControlKind::Image,
+            .name = QLatin1String(name),
+            .place = {left, 5520, 735, 735},
+            .picture = QLatin1String(symbol),
+            .cursor = QStringLiteral("pointer_plane"),
+            .draggable = true};
+}
+
+FormDesign frame(const ExerciseSpec &spec) { return exerciseFrame(spec.number, DesignWidth, DesignHeight); }
+
+FormDesign answerWindow(const ExerciseSpec &spec)
+{
+    const AnswerLayout &l = AnswerLayouts[spec.number - 1];
+    FormDesign design = frame(spec);
+    auto &c = design.controls;
+    addDrawing(c, spec);
+    c.push_back(answerButton("BtDentro", "inside_symbol", {720, l.buttonTop, 2055, 1695}));
+    c.push_back(echoBox(Inside, "inside_symbol"));
+    c.push_back(echoBox(Outside, "outside_symbol"));
+    c.push_back(answerButton("BtFuori", "outside_symbol", {5880, l.buttonTop, 2055, 1695}));
+    c.push_back(avantiButton({9720, l.avantiTop, 1935, 975}, QStringLiteral("pointer_arrow")));
+    addScoreboard(c, AnswerScoreboard);
+    append(c, exerciseMenuCommands());
+    return design;
+}
+
+void addRowTable(std::vector<ControlSpec> &c, const ExerciseSpec &spec)
+{
+    for (int r = 1; r <= 5; ++r) {
+        const int top = FirstRowTop + RowPitch * (r - 1);
+        c.push_back({.kind = ControlKind::PictureBox,
+                     .name = QStringLiteral("Picture2"),
+                     .index = r,
+                     .place = {ItemColumn, top, CellSize, CellSize},
+                     .picture = text(spec.rowItems[r - 1]),
+                     .border = true,
+                     .background = Background::ButtonFace});
+        c.push_back({.kind = ControlKind::Image,
+                     .name = QStringLiteral("Image3"),
+                     .index = r,
+                     .place = {DropColumn, top, CellSize, CellSize},
+                     .dropTarget = true});
+    }
+    const int lastRuleY = FirstRuleY + RowPitch * 5;
+    for (int i = 0; i < 6; ++i) {
+        const int y = FirstRuleY + RowPitch * i;
+        c.push_back({.kind = ControlKind::Line, .name = QStringLiteral("Line2"), .index = RuleIndexes[i], .place = {RuleLeft, y, RuleRight, y}});
+    }
+    c.push_back({.kind = ControlKind::Line, .name = QStringLiteral("Line1"), .place = {ColumnRule, FirstRuleY, ColumnRule, lastRuleY}});
+}
+
+FormDesign dragWindow(const ExerciseSpec &spec)
+{
+    FormDesign design = frame(spec);
+    auto &c = design.controls;
+    addScoreboard(c, DragScoreboard);
+    addDrawing(c, spec);
+    addRowTable(c, spec);
+    c.push_back(dragSymbol("Image1", "inside_symbol", 9480));
+    c.push_back(dragSymbol("Image2", "outside_symbol", 10440));
+    c.push_back(avantiButton({9360, 6840, 1935, 975}, {}));
+    append(c, exerciseMenuCommands());
+    return design;
+}
+
+}  // namespace
+
+FormDesign exerciseWindowDesign(const ExerciseSpec &spec)
+{
+    return spec.kind == ExerciseKind::AnswerButtons ? answerWindow(spec) : dragWindow(spec);
+}
+
+}  // namespace zorbatel::edition1

@@ -1,0 +1,23 @@
+#include "Windows1.h"
+
+#include "shell/Main.h"
+#include "shell/Program.h"
+#include "shell/services/DesktopServices.h"
+
+#include <QApplication>
+
+using namespace zorbatel;
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("zorbatel"));
+    DesktopServices services(QStringLiteral("zorbatel"));
+    RandomSource random;
+    Program program(Edition::One, services, random);
+    edition1::addWindows(program);
+    // Edition 1 has no single-instance test: copies run side by side.
+    if (!Main(program, false))
+        return 0;
+    return QApplication::exec();
+}
