@@ -1,11 +1,12 @@
 #pragma once
 
+#include "FixtureFiles.h"
+
 #include "edition2/language/LanguageModule.h"
 #include "shell/Program.h"
 #include "tests/support/RecordingServices.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 namespace zorbatel::testing {
@@ -29,22 +30,11 @@ struct LanguageFixture {
 
     QString programFile(const QString &name) const { return programDir.filePath(name); }
 
-    void write(const QString &name, const QByteArray &bytes) const { writeFile(programFile(name), bytes); }
+    void write(const QString &name, const QByteArray &bytes) const { writeFixtureFile(programFile(name), bytes); }
 
     // The same program started again: a fresh module over the same folders.
     std::unique_ptr<language::LanguageModule> restartedModule() {
         return std::make_unique<language::LanguageModule>(program, userSettingsFolder());
-    }
-
-    static void writeFile(const QString &path, const QByteArray &bytes) {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write fixture %s", qPrintable(path));
-    }
-
-    static QByteArray contents(const QString &path) {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 };
 

@@ -13,8 +13,6 @@ using namespace zorbatel::testing;
 
 namespace {
 
-QByteArray setting(const QByteArray &name) { return "[Language]\r\nCurrentLanguage=" + name + "\r\n"; }
-
 QByteArray strings(const QByteArray &lines) { return "[FormMenu]\r\nCommand1.Caption=\"Esci\"\r\n[Strings]\r\n" + lines; }
 
 const QString HyphenLine(23, u'-');
@@ -45,16 +43,16 @@ private slots:
 void LanguageLookupTest::loadsTheSetting_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("plain name") << setting("English") << "English";
+    QTest::newRow("plain name") << settingFile("English") << "English";
     QTest::newRow("section and key in other letter case")
         << QByteArray("[LANGUAGE]\ncurrentlanguage=Deutsch\n") << "Deutsch";
-    QTest::newRow("name with non-ASCII letters") << setting("Fran\xC3\xA7" "ais") << QString::fromUtf8("Français");
+    QTest::newRow("name with non-ASCII letters") << settingFile("Fran\xC3\xA7" "ais") << QString::fromUtf8("Français");
     QTest::newRow("no key") << QByteArray("[Language]\r\n") << "";
-    QTest::newRow("parent folder") << setting("../x") << "";
-    QTest::newRow("Windows parent folder") << setting("..\\x") << "";
-    QTest::newRow("absolute path") << setting("/etc/passwd") << "";
-    QTest::newRow("sub-folder") << setting("lang/English") << "";
-    QTest::newRow("blank") << setting("\"   \"") << "";
+    QTest::newRow("parent folder") << settingFile("../x") << "";
+    QTest::newRow("Windows parent folder") << settingFile("..\\x") << "";
+    QTest::newRow("absolute path") << settingFile("/etc/passwd") << "";
+    QTest::newRow("sub-folder") << settingFile("lang/English") << "";
+    QTest::newRow("blank") << settingFile("\"   \"") << "";
 }
 
 void LanguageLookupTest::loadsTheSetting() {
@@ -68,7 +66,7 @@ void LanguageLookupTest::loadsTheSetting() {
 
 void LanguageLookupTest::failedReadKeepsTheName() {
     LanguageFixture fixture;
-    fixture.write("LangSetting.ini", setting("English"));
+    fixture.write("LangSetting.ini", settingFile("English"));
     fixture.module.LoadLanguageSetting();
     QVERIFY(QFile::remove(fixture.programFile("LangSetting.ini")));
     fixture.module.LoadLanguageSetting();
@@ -80,7 +78,7 @@ void LanguageLookupTest::hostileNameNeverLeavesTheProgramFolder() {
     QVERIFY(QDir(fixture.programDir.path()).mkdir("program"));
     fixture.services.folder = fixture.programFile("program");
     fixture.write("x.lng", strings("0001=\"from outside\"\r\n"));
-    fixture.write("program/LangSetting.ini", setting("../x"));
+    fixture.write("program/LangSetting.ini", settingFile("../x"));
     QCOMPARE(fixture.module.LanguageString("0001"), QString());
     QCOMPARE(fixture.module.CurrentLanguageName(), QString());
 }
@@ -100,7 +98,7 @@ void LanguageLookupTest::translationFilePath() {
     QFETCH(QString, expected);
     LanguageFixture fixture;
     if (!name.isEmpty()) {
-        fixture.write("LangSetting.ini", setting(name));
+        fixture.write("LangSetting.ini", settingFile(name));
         fixture.module.LoadLanguageSetting();
     }
     fixture.services.folder = folder;
@@ -113,17 +111,17 @@ void LanguageLookupTest::lookupRetriesTheSettingWhileTheNameIsEmpty() {
     fixture.write("Deutsch.lng", strings("0001=\"Beenden?\"\r\n"));
     QCOMPARE(fixture.module.LanguageString("0001"), QString());
 
-    fixture.write("LangSetting.ini", setting("English"));
+    fixture.write("LangSetting.ini", settingFile("English"));
     QCOMPARE(fixture.module.LanguageString("0001"), "Do you want to quit?");
 
     // Once there is a name, the setting is not read again.
-    fixture.write("LangSetting.ini", setting("Deutsch"));
+    fixture.write("LangSetting.ini", settingFile("Deutsch"));
     QCOMPARE(fixture.module.LanguageString("0001"), "Do you want to quit?");
 }
 
 void LanguageLookupTest::lookupReadsTheFileAnew() {
     LanguageFixture fixture;
-    fixture.write("LangSetting.ini", setting("English"));
+    fixture.write("LangSetting.ini", settingFile("English"));
     fixture.write("English.lng", strings("0002=\"Back to the menu?\"\r\n"));
     QCOMPARE(fixture.module.LanguageString("0002"), "Back to the menu?");
     fixture.write("English.lng", strings("0002=\"Go back to the menu?\"\r\n"));
@@ -132,14 +130,14 @@ void LanguageLookupTest::lookupReadsTheFileAnew() {
 
 void LanguageLookupTest::lookupWithoutStringsSectionIsEmpty() {
     LanguageFixture fixture;
-    fixture.write("LangSetting.ini", setting("X"));
+    fixture.write("LangSetting.ini", settingFile("X"));
     fixture.write("X.lng", "[FormMenu]\r\n0001=\"not a program string\"\r\n");
     QCOMPARE(fixture.module.LanguageString("0001"), QString());
 }
 
 void LanguageLookupTest::questionsTakeTheirTexts() {
     LanguageFixture fixture;
-    fixture.write("LangSetting.ini", setting("English"));
+    fixture.write("LangSetting.ini", settingFile("English"));
     fixture.write("English.lng", strings("0001=\"Quit?\"\r\n0002=\"Menu?\"\r\n"));
     fixture.services.answers = {MessageAnswer::No, MessageAnswer::No};
     fixture.program.ConfirmExit();
@@ -167,7 +165,7 @@ void LanguageLookupTest::aboutBox() {
     QFETCH(QByteArray, lines);
     QFETCH(QString, expected);
     LanguageFixture fixture;
-    fixture.write("LangSetting.ini", setting("English"));
+    fixture.write("LangSetting.ini", settingFile("English"));
     fixture.write("English.lng", strings(lines));
     fixture.program.ShowAbout();
     QCOMPARE(fixture.services.messages.size(), std::size_t(1));
@@ -178,7 +176,7 @@ void LanguageLookupTest::savesInTheProgramFolder() {
     LanguageFixture fixture;
     fixture.write("LangSetting.ini", "; chosen at install\r\n[Language]\r\nCurrentLanguage=Italiano\r\n");
     fixture.module.SaveLanguageSetting("English");
-    QCOMPARE(LanguageFixture::contents(fixture.programFile("LangSetting.ini")),
+    QCOMPARE(fileContents(fixture.programFile("LangSetting.ini")),
              QByteArray("; chosen at install\r\n[Language]\r\nCurrentLanguage=English\r\n"));
     QVERIFY(!QDir(fixture.userSettingsFolder()).exists());
 }
@@ -198,7 +196,7 @@ void LanguageLookupTest::unwritableProgramFolderKeepsTheChoiceForTheUser() {
         QFile::setPermissions(fixture.programDir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     });
     if (readOnlyFolder) {
-        fixture.write("LangSetting.ini", setting("Italiano"));
+        fixture.write("LangSetting.ini", settingFile("Italiano"));
         QFile::setPermissions(fixture.programFile("LangSetting.ini"), QFile::ReadOwner);
         QFile::setPermissions(fixture.programDir.path(), QFile::ReadOwner | QFile::ExeOwner);
     } else {

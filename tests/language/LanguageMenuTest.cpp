@@ -12,8 +12,6 @@ namespace {
 
 const QString Entries = "mnuLanguage";
 
-QByteArray setting(const QByteArray &name) { return "[Language]\r\nCurrentLanguage=" + name + "\r\n"; }
-
 QStringList entryCaptions(const Form &menu) {
     QStringList captions;
     for (const Control *control : menu.controls()) {
@@ -33,8 +31,8 @@ int checkedEntry(const Form &menu) {
     return checked;
 }
 
-QString storedSetting(const LanguageFixture &fixture) {
-    return QString::fromUtf8(LanguageFixture::contents(fixture.programFile("LangSetting.ini")));
+QByteArray storedSetting(const LanguageFixture &fixture) {
+    return fileContents(fixture.programFile("LangSetting.ini"));
 }
 
 }  // namespace
@@ -80,7 +78,7 @@ void LanguageMenuTest::listsTheFilesAndMarksTheCurrentLanguage() {
             fixture.write(file, "[FormMenu]\r\n");
     }
     if (!current.isEmpty())
-        fixture.write("LangSetting.ini", setting(current));
+        fixture.write("LangSetting.ini", settingFile(current));
     Form &menu = loadedForm(fixture.program, menuWindowDesign());
 
     fixture.module.MLSFillMenuLanguages(menu);
@@ -95,7 +93,7 @@ void LanguageMenuTest::listsTheFilesAndMarksTheCurrentLanguage() {
 
 void LanguageMenuTest::withoutFilesTellsTheUserAndKeepsTheDesignedEntry() {
     LanguageFixture fixture;
-    fixture.write("LangSetting.ini", setting("English"));
+    fixture.write("LangSetting.ini", settingFile("English"));
     Form &menu = loadedForm(fixture.program, menuWindowDesign());
 
     fixture.module.MLSFillMenuLanguages(menu);
@@ -114,12 +112,12 @@ void LanguageMenuTest::withoutFilesTellsTheUserAndKeepsTheDesignedEntry() {
     QCOMPARE(checkedEntry(menu), 0);
     QCOMPARE(fixture.module.CurrentLanguageName(), "mnuLanguage 0");
     QCOMPARE(menu.control("Command1")->caption(), "Esci");
-    QCOMPARE(storedSetting(fixture), "[Language]\r\nCurrentLanguage=mnuLanguage 0\r\n");
+    QCOMPARE(storedSetting(fixture), settingFile("mnuLanguage 0"));
 }
 
 void LanguageMenuTest::switchTranslatesEveryLoadedWindowAndSavesTheChoice() {
     LanguageFixture fixture;
-    fixture.write("LangSetting.ini", setting("Deutsch"));
+    fixture.write("LangSetting.ini", settingFile("Deutsch"));
     fixture.write("Deutsch.lng", "[FormMenu]\r\nCommand1.Caption=\"Beenden\"\r\n[FormProva]\r\nCommand1.Caption=\"Ende\"\r\n");
     fixture.write("English.lng", "[FormMenu]\r\nCommand1.Caption=\"Exit\"\r\n[FormProva]\r\nCommand1.Caption=\"Quit\"\r\n");
     Form &other = loadedForm(fixture.program, sampleWindowDesign());
@@ -135,7 +133,7 @@ void LanguageMenuTest::switchTranslatesEveryLoadedWindowAndSavesTheChoice() {
     QCOMPARE(fixture.module.CurrentLanguageName(), "English");
     QCOMPARE(menu.control("Command1")->caption(), "Exit");
     QCOMPARE(other.control("Command1")->caption(), "Quit");
-    QCOMPARE(storedSetting(fixture), "[Language]\r\nCurrentLanguage=English\r\n");
+    QCOMPARE(storedSetting(fixture), settingFile("English"));
     auto restarted = fixture.restartedModule();
     restarted->LoadLanguageSetting();
     QCOMPARE(restarted->CurrentLanguageName(), "English");
@@ -162,7 +160,7 @@ void LanguageMenuTest::emptyOrMissingTextNeverRestoresTheDesignedOne() {
 
 void LanguageMenuTest::translatedEntryNameBecomesTheLanguageName() {
     LanguageFixture fixture;
-    fixture.write("LangSetting.ini", setting("A"));
+    fixture.write("LangSetting.ini", settingFile("A"));
     fixture.write("A.lng", "[FormMenu]\r\nmnuLanguage(0).Caption=\"Renamed\"\r\nmnuLanguage.Caption=\"plain key\"\r\n");
     fixture.write("B.lng", "[FormMenu]\r\n");
     Form &menu = loadedForm(fixture.program, menuWindowDesign());
@@ -172,7 +170,7 @@ void LanguageMenuTest::translatedEntryNameBecomesTheLanguageName() {
 
     fixture.module.SwitchLanguage(menu, 0);
     QCOMPARE(fixture.module.CurrentLanguageName(), "Renamed");
-    QCOMPARE(storedSetting(fixture), "[Language]\r\nCurrentLanguage=Renamed\r\n");
+    QCOMPARE(storedSetting(fixture), settingFile("Renamed"));
 }
 
 QTEST_MAIN(LanguageMenuTest)

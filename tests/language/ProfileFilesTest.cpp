@@ -1,3 +1,5 @@
+#include "FixtureFiles.h"
+
 #include "edition2/language/ProfileEdit.h"
 #include "edition2/language/ProfileFile.h"
 #include "edition2/language/ProfileText.h"
@@ -12,16 +14,11 @@ namespace {
 
 QString writeFixture(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes) {
     const QString path = dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write fixture %s", qPrintable(path));
+    zorbatel::testing::writeFixtureFile(path, bytes);
     return path;
 }
 
-QByteArray contents(const QString &path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using zorbatel::testing::fileContents;
 
 // A file above 64000 bytes: the same key in the menu window's section and in
 // an exercise window's section, far apart.
@@ -192,7 +189,7 @@ void ProfileFilesTest::writeCreatesMissingFile() {
     QTemporaryDir dir;
     const QString path = dir.filePath("LangSetting.ini");
     QVERIFY(writeProfileValue(path, "Language", "CurrentLanguage", "English"));
-    QCOMPARE(contents(path), QByteArray("[Language]\nCurrentLanguage=English\n"));
+    QCOMPARE(fileContents(path), QByteArray("[Language]\nCurrentLanguage=English\n"));
     QCOMPARE(readProfileValue(path, "Language", "CurrentLanguage"), std::optional<QString>("English"));
 }
 
@@ -204,7 +201,7 @@ void ProfileFilesTest::writeKeepsOtherLinesOfExistingFile() {
     QVERIFY(writeProfileValue(path, "Language", "CurrentLanguage", "English"));
     QByteArray expected = before;
     expected.replace("CurrentLanguage=Italiano", "CurrentLanguage=English");
-    QCOMPARE(contents(path), expected);
+    QCOMPARE(fileContents(path), expected);
 }
 
 void ProfileFilesTest::writeKeepsTheFileEncoding_data() {
@@ -232,7 +229,7 @@ void ProfileFilesTest::writeKeepsTheFileEncoding() {
     QTemporaryDir dir;
     const QString path = writeFixture(dir, "LangSetting.ini", before);
     QVERIFY(writeProfileValue(path, "Language", "CurrentLanguage", value));
-    QCOMPARE(contents(path), after);
+    QCOMPARE(fileContents(path), after);
     QCOMPARE(readProfileValue(path, "Language", "CurrentLanguage"), std::optional(value));
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 // The program in English, with the given lines in the sample window's section.
 void chooseEnglish(LanguageFixture &fixture, const QByteArray &sampleSection) {
-    fixture.write("LangSetting.ini", "[Language]\nCurrentLanguage=English\n");
+    fixture.write("LangSetting.ini", settingFile("English"));
     fixture.write("English.lng", "[FormProva]\r\n" + sampleSection + "[Strings]\r\n0001=\"Quit?\"\r\n");
     fixture.module.LoadLanguageSetting();
 }
