@@ -11,6 +11,8 @@ namespace zorbatel::language {
 namespace {
 
 std::optional<ProfileText> readProfileText(const QString &path) {
+    if (path.isEmpty())
+        return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;

@@ -47,6 +47,7 @@ private slots:
     void emptyOrMissingTextNeverRestoresTheDesignedOne_data();
     void emptyOrMissingTextNeverRestoresTheDesignedOne();
     void translatedEntryNameBecomesTheLanguageName();
+    void entryRenamedToAPathNeverLeavesTheFolder();
 };
 
 void LanguageMenuTest::listsTheFilesAndMarksTheCurrentLanguage_data() {
@@ -171,6 +172,24 @@ void LanguageMenuTest::translatedEntryNameBecomesTheLanguageName() {
     fixture.module.SwitchLanguage(menu, 0);
     QCOMPARE(fixture.module.CurrentLanguageName(), "Renamed");
     QCOMPARE(storedSetting(fixture), settingFile("Renamed"));
+}
+
+void LanguageMenuTest::entryRenamedToAPathNeverLeavesTheFolder() {
+    LanguageFixture fixture;
+    QVERIFY(QDir(fixture.programDir.path()).mkdir("program"));
+    fixture.services.folder = fixture.programFile("program");
+    fixture.write("x.lng", "[FormMenu]\r\nCommand1.Caption=\"from outside\"\r\n");
+    fixture.write("program/A.lng", "[FormMenu]\r\nmnuLanguage(0).Caption=\"../x\"\r\n");
+    fixture.write("program/LangSetting.ini", settingFile("A"));
+    Form &menu = loadedForm(fixture.program, menuWindowDesign());
+    fixture.module.MLSFillMenuLanguages(menu);
+    fixture.module.TranslateWindow(menu);
+
+    fixture.module.SwitchLanguage(menu, 0);
+    QCOMPARE(menu.control("Command1")->caption(), "Esci");
+    auto restarted = fixture.restartedModule();
+    restarted->LoadLanguageSetting();
+    QCOMPARE(restarted->CurrentLanguageName(), QString());
 }
 
 QTEST_MAIN(LanguageMenuTest)
