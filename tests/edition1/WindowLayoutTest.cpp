@@ -1,0 +1,122 @@
+// Where the designed controls of the edition 1 exercise windows end up.
+
+#include "Edition1Fixture.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using namespace zorbatel;
+using zorbatel::testing::Edition1Fixture;
+
+namespace {
+
+using F = Edition1Fixture;
+
+constexpr int SunkenBorder = 2;                       // pixels
+const QRect DesignArea(0, 0, 11970 / 15, 8655 / 15);  // pixels
+
+// The controls a child aims at or looks at; none may cover another, but the
+// rules of the grid cross each other.
+QStringList separateControls(const ExerciseSpec &spec)
+{
+    QStringList keys{QStringLiteral("Picture1"), QStringLiteral("Command2"), QStringLiteral("ComandoIconaSi")};
+    if (spec.kind == ExerciseKind::AnswerButtons) {
+        keys << QStringLiteral("BtDentro") << QStringLiteral("BtFuori") << QStringLiteral("Picture2(0)");
+        return keys;
+    }
+    keys << QStringLiteral("Image1") << QStringLiteral("Image2") << QStringLiteral("Line1");
+    for (int r = 1; r <= 5; ++r)
+        keys << QStringLiteral("Picture2(%1)").arg(r) << QStringLiteral("Image3(%1)").arg(r);
+    for (int i = 0; i <= 5; ++i)
+        keys << QStringLiteral("Line2(%1)").arg(i);
+    return keys;
+}
+
+QRect geometryOf(const Form &window, const QString &key)
+{
+    for (const Control *c : window.controls())
+        if (c->key() == key && c->widget())
+            return c->widget()->geometry();
+    qFatal("no control %s", qPrintable(key));
+}
+
+// Every control with a place, by key, in window client coordinates.
+QMap<QString, QRect> placesOf(const Form &window)
+{
+    QMap<QString, QRect> places;
+    for (const Control *c : window.controls())
+        if (QWidget *widget = c->widget())
+            places[c->key()] = QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+    return places;
+}
+
+void allExercises()
+{
+    QTest::addColumn<int>("exercise");
+    for (int n = 1; n <= 10; ++n)
+        QTest::addRow("exercise %d", n) << n;
+}
+
+}  // namespace
+
+class WindowLayoutTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Edition1Fixture> f;
+
+private Q_SLOTS:
+    void init() { f = std::make_unique<Edition1Fixture>(); }
+    void cleanup() { f.reset(); }
+
+    // Slot places count from the drawing's top left, inside the border of
+    // the box that shows it unscaled.
+    void slotsSitOnTheDrawing_data() { allExercises(); }
+    void slotsSitOnTheDrawing()
+    {
+        QFETCH(int, exercise);
+        ExerciseWindow &w = f->open(exercise);
+        QWidget *drawing = F::control(w, QStringLiteral("Picture1")).widget();
+        const QRect inner = drawing->rect().adjusted(SunkenBorder, SunkenBorder, -SunkenBorder, -SunkenBorder);
+        for (const SlotPlace &slot : w.spec().slotTable) {
+            QWidget *box = F::control(w, QStringLiteral("PictureDentro"), slot.number).widget();
+            const QString which = QStringLiteral("slot %1").arg(slot.number);
+            QCOMPARE(box->parentWidget(), drawing);
+            QCOMPARE(box->pos() - inner.topLeft(), QPoint(qRound(slot.left / 15.0), qRound(slot.top / 15.0)));
+            QVERIFY2(inner.contains(box->geometry()), qPrintable(which));
+        }
+    }
+
+    void controlsStayApartInTheDesignArea_data() { allExercises(); }
+    void controlsStayApartInTheDesignArea()
+    {
+        QFETCH(int, exercise);
+        ExerciseWindow &w = f->open(exercise);
+        for (const Control *c : w.controls())
+            if (c->widget() && !c->container())
+                QVERIFY2(DesignArea.contains(c->widget()->geometry()), qPrintable(c->key()));
+        const QStringList keys = separateControls(w.spec());
+        auto isRule = [](const QString &key) { return key.startsWith(QLatin1String("Line")); };
+        for (int i = 0; i < keys.size(); ++i)
+            for (int j = i + 1; j < keys.size(); ++j)
+                QVERIFY2((isRule(keys[i]) && isRule(keys[j])) ||!geometryOf(w, keys[i]).intersects(geometryOf(w, keys[j])),
+                         qPrintable(keys[i] + QStringLiteral(" and ") + keys[j]));
+    }
+
+    // No scaling: a bigger screen gives a bigger window, not other places.
+    void placesDoNotFollowTheScreen_data() { allExercises(); }
+    void placesDoNotFollowTheScreen()
+    {
+        QFETCH(int, exercise);
+        ExerciseWindow &w = f->open(exercise);
+        const QMap<QString, QRect> small = placesOf(w);
+        w.close();
+        f->services.screen = QSizeF(1920 * 15.0, 1080 * 15.0);
+        w.show();
+        QCOMPARE(w.window()->geometry(), QRect(0, 0, 1920, 1080));
+        QCOMPARE(placesOf(w), small);
+    }
+};
+
+QTEST_MAIN(WindowLayoutTest)
+#include "WindowLayoutTest.moc"
