@@ -5,7 +5,6 @@
 
 #include "shell/AuthorCredit.h"
 #include "shell/exercise/DragDropWindow.h"
-#include "shell/exercise/ExerciseWindow.h"
 
 #include <QStandardPaths>
 
@@ -46,8 +45,6 @@ bool asking(const Form &form)
     return buttonsEnabled(form, true) && !Edition2Fixture::control(form, Avanti).isEnabled()
         && Edition2Fixture::control(form, Echo).picture().isEmpty();
 }
-
-const Scoreboard &scoreOf(Form &form) { return dynamic_cast<ExerciseWindow &>(form).scoreboard(); }
 
 }  // namespace
 
@@ -102,8 +99,8 @@ private slots:
             if (button != rightButton(slot))
                 f.click(form, button);
 
-        QCOMPARE(scoreOf(form).wrong(), 3);
-        QCOMPARE(scoreOf(form).correct(), 0);
+        QCOMPARE(f.score(form).wrong(), 3);
+        QCOMPARE(f.score(form).correct(), 0);
         QCOMPARE(f.caption(form, QStringLiteral("EtichettaErrati")), QStringLiteral(" 3"));
         QCOMPARE(f.caption(form, QStringLiteral("EtichettaEsatti")), QStringLiteral("0"));
         QCOMPARE(f.services.sounds, QStringList(3, f.failureSound()));
@@ -126,7 +123,7 @@ private slots:
         f.values.queue({V::sound(3)});
         f.click(form, right);
 
-        QCOMPARE(scoreOf(form).correct(), 1);
+        QCOMPARE(f.score(form).correct(), 1);
         QCOMPARE(f.caption(form, QStringLiteral("EtichettaEsatti")), QStringLiteral(" 1"));
         QCOMPARE(f.caption(form, QStringLiteral("EtichettaErrati")), QStringLiteral(" 1"));
         QVERIFY(f.smiling(form));
@@ -139,8 +136,8 @@ private slots:
         // No answer can be scored twice for one question.
         for (const QString &button : Buttons)
             f.click(form, button);
-        QCOMPARE(scoreOf(form).correct(), 1);
-        QCOMPARE(scoreOf(form).wrong(), 1);
+        QCOMPARE(f.score(form).correct(), 1);
+        QCOMPARE(f.score(form).wrong(), 1);
         QCOMPARE(f.services.sounds.size(), 2);
         QCOMPARE(f.visibleSlots(form), QSet<int>{slot});
     }
@@ -187,8 +184,8 @@ private slots:
 
         f.command(form, QStringLiteral("MenuAzzera"));
 
-        QCOMPARE(scoreOf(form).correct(), 0);
-        QCOMPARE(scoreOf(form).wrong(), 0);
+        QCOMPARE(f.score(form).correct(), 0);
+        QCOMPARE(f.score(form).wrong(), 0);
         QCOMPARE(f.caption(form, QStringLiteral("EtichettaEsatti")), QStringLiteral("0"));
         QCOMPARE(f.caption(form, QStringLiteral("EtichettaErrati")), QStringLiteral("0"));
         QCOMPARE(shownSlot(form), slot);
@@ -229,7 +226,7 @@ private slots:
         QCOMPARE(f.loadedWindows(), QStringList{next.name()});
         const qsizetype itemsPerQuestion = dynamic_cast<DragDropWindow *>(&next) ? 5 : 1;
         QCOMPARE(f.visibleSlots(next).size(), itemsPerQuestion);
-        QCOMPARE(scoreOf(form).correct(), 10);  // closing keeps the counts
+        QCOMPARE(f.score(form).correct(), 10);  // closing keeps the counts
     }
 
     void excludedRegionIsNeverShown_data()

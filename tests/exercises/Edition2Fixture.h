@@ -3,7 +3,7 @@
 #include "ScriptedValues.h"
 
 #include "edition2/Edition2.h"
-#include "shell/forms/Form.h"
+#include "shell/exercise/ExerciseWindow.h"
 #include "tests/support/RecordingServices.h"
 
 #include <QAction>
@@ -28,7 +28,7 @@ public:
 
     // Opens an exercise with the given values for its first question, which
     // follow the colour drawn at load and the colour of the question.
-    Form &open(int exercise, std::initializer_list<float> question = {})
+    Form &open(int exercise, const std::vector<float> &question = {})
     {
         values.queue({ScriptedValues::AnyColour, ScriptedValues::AnyColour});
         values.queue(question);
@@ -38,7 +38,7 @@ public:
     }
 
     // The values of the next question: its colour, then the slot or rows.
-    void nextQuestion(std::initializer_list<float> question)
+    void nextQuestion(const std::vector<float> &question)
     {
         values.queue({ScriptedValues::AnyColour});
         values.queue(question);
@@ -69,6 +69,7 @@ public:
         return shown;
     }
 
+    static const Scoreboard &score(Form &form) { return dynamic_cast<ExerciseWindow &>(form).scoreboard(); }
     static QString caption(const Form &form, const QString &name) { return control(form, name).caption(); }
     static bool smiling(const Form &form)
     {

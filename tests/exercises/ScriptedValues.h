@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <random>
+#include <vector>
 
 namespace zorbatel::testing {
 
@@ -28,7 +29,7 @@ public:
         return std::uniform_real_distribution<float>(0.0f, 1.0f)(generator_);
     }
 
-    void queue(std::initializer_list<float> values) { queued.insert(queued.end(), values); }
+    void queue(const std::vector<float> &values) { queued.insert(queued.end(), values.begin(), values.end()); }
     int draws() const { return draws_; }
 
     // A value that a draw from 1 to 20 turns into `slot`.
