@@ -10,4 +10,11 @@ Edition2::Edition2(Services &services, RandomSource &random)
     addWindows(program_);
 }
 
+Edition2::~Edition2()
+{
+    // The windows go last, with the program: leave them nothing to call.
+    program_.language = nullptr;
+    program_.scaling = nullptr;
+}
+
 }  // namespace zorbatel::edition2

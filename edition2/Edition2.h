@@ -14,6 +14,7 @@ namespace zorbatel::edition2 {
 class Edition2 {
 public:
     Edition2(Services &services, RandomSource &random);
+    ~Edition2();
 
     Program &program() { return program_; }
     language::LanguageModule &language() { return language_; }

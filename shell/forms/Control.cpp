@@ -72,25 +72,28 @@ QString Control::caption() const
 {
     if (!hasCaption())
         return {};
-    if (action_)
-        return action_->text();
     if (auto *label = qobject_cast<QLabel *>(widget_.data()))
         return label->text();
-    if (auto *button = qobject_cast<QAbstractButton *>(widget_.data()))
-        return button->text();
-    return {};
+    QString text = action_ ? action_->text() : qobject_cast<QAbstractButton *>(widget_.data())->text();
+    return text.replace(QStringLiteral("&&"), QStringLiteral("&"));
 }
 
 bool Control::setCaption(const QString &text)
 {
     if (!hasCaption())
         return false;
-    if (action_)
-        action_->setText(text);
-    else if (auto *label = qobject_cast<QLabel *>(widget_.data()))
+    if (auto *label = qobject_cast<QLabel *>(widget_.data())) {
         label->setText(text);
-    else if (auto *button = qobject_cast<QAbstractButton *>(widget_.data()))
-        button->setText(text);
+        return true;
+    }
+    // Buttons and menus would take an ampersand as a shortcut mark; captions
+    // are plain text, so it is shown as typed.
+    QString shown = text;
+    shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    if (action_)
+        action_->setText(shown);
+    else
+        qobject_cast<QAbstractButton *>(widget_.data())->setText(shown);
     return true;
 }
 

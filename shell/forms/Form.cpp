@@ -199,6 +199,8 @@ Control *Form::createControl(const ControlSpec &spec)
 
     Control *result = control.get();
     result->container_ = container;
+    if (result->hasCaption())
+        result->setCaption(spec.caption);
     if (QWidget *widget = result->widget()) {
         widget->setObjectName(result->key());
         if (spec.font)

@@ -99,7 +99,6 @@ private:
     double lastInnerWidth_ = -1, lastInnerHeight_ = -1;
     QColor backColor_;
     QString caption_, tag_;
-    int frozen_ = 0;
 };
 
 }  // namespace zorbatel

@@ -2,6 +2,7 @@
 #include "shell/forms/Form.h"
 #include "tests/support/RecordingServices.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
 #include <QtTest>
@@ -150,6 +151,26 @@ private Q_SLOTS:
         label->setToolTip(markup);
         QCOMPARE(label->toolTip(), markup);
         QVERIFY(!widget->toolTip().contains(QStringLiteral("<b>")));
+    }
+
+    void ampersandsInCaptionsAreNoShortcutMarks_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("button") << "Command2";
+        QTest::newRow("menu command") << "MenuAzzera";
+        QTest::newRow("menu") << "mnuLanguages";
+    }
+    void ampersandsInCaptionsAreNoShortcutMarks()
+    {
+        QFETCH(QString, name);
+        Fixture f;
+        f.form.show();
+        Control *control = f.form.control(name);
+        control->setCaption(QStringLiteral("Rock & Roll &Esci"));
+        QCOMPARE(control->caption(), QStringLiteral("Rock & Roll &Esci"));
+        const QString shown = control->action() ? control->action()->text()
+                                                : qobject_cast<QAbstractButton *>(control->widget())->text();
+        QCOMPARE(shown, QStringLiteral("Rock && Roll &&Esci"));
     }
 
     void arrayEntriesAreAddedAtRunTime()
