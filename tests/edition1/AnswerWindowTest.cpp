@@ -54,12 +54,7 @@ private Q_SLOTS:
     void init() { f = std::make_unique<Edition1Fixture>(); }
     void cleanup() { f.reset(); }
 
-    void freshWindow_data()
-    {
-        QTest::addColumn<int>("exercise");
-        for (int n = 1; n <= 5; ++n)
-            QTest::addRow("exercise %d", n) << n;
-    }
+    void freshWindow_data() { F::exerciseRows(1, 5); }
     void freshWindow()
     {
         QFETCH(int, exercise);
@@ -263,12 +258,7 @@ private Q_SLOTS:
         QCOMPARE(w.scoreboard().correct(), 10);
     }
 
-    void slotZeroNeverShows_data()
-    {
-        QTest::addColumn<int>("exercise");
-        for (int n = 1; n <= 5; ++n)
-            QTest::addRow("exercise %d", n) << n;
-    }
+    void slotZeroNeverShows_data() { F::exerciseRows(1, 5); }
     void slotZeroNeverShows()
     {
         QFETCH(int, exercise);

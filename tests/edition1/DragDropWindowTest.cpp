@@ -73,12 +73,7 @@ private Q_SLOTS:
     void init() { f = std::make_unique<Edition1Fixture>(); }
     void cleanup() { f.reset(); }
 
-    void freshWindow_data()
-    {
-        QTest::addColumn<int>("exercise");
-        for (int n = 6; n <= 10; ++n)
-            QTest::addRow("exercise %d", n) << n;
-    }
+    void freshWindow_data() { F::exerciseRows(6, 10); }
     void freshWindow()
     {
         QFETCH(int, exercise);

@@ -38,6 +38,14 @@ public:
     {
         values = [n = 0]() mutable { return static_cast<float>(std::fmod(++n * 0.6180339887, 1.0)); };
     }
+    // A data column "exercise" with one row for each of first..last.
+    static void exerciseRows(int first, int last)
+    {
+        QTest::addColumn<int>("exercise");
+        for (int n = first; n <= last; ++n)
+            QTest::addRow("exercise %d", n) << n;
+    }
+
     // A value whose draw from 1 to n gives k.
     static float valueFor(int k, int n) { return (k - 0.5f) / n; }
 

@@ -45,6 +45,17 @@ class NavigationTest : public QObject {
     std::vector<Form *> loaded() const { return f->program.loadedForms(); }
     Form &menu() const { return f->form(QStringLiteral("FormMenu")); }
 
+    // The one message box shown so far, titled as edition 1 titles them all.
+    void expectOneMessage(const QString &text, MessageButtons buttons, MessageIcon icon) const
+    {
+        QCOMPARE(f->services.messages.size(), size_t(1));
+        const auto &message = f->services.messages.front();
+        QCOMPARE(message.text, text);
+        QCOMPARE(message.title, QStringLiteral("Zorbatel"));
+        QCOMPARE(message.buttons, buttons);
+        QCOMPARE(message.icon, icon);
+    }
+
 private Q_SLOTS:
     void init() { f = std::make_unique<Edition1Fixture>(); }
     void cleanup() { f.reset(); }
@@ -105,12 +116,9 @@ private Q_SLOTS:
         const QColor colour = menu().backColor();
         f->services.answers.push_back(yes ? MessageAnswer::Yes : MessageAnswer::No);
         F::click(menu(), "Command1");
-        QCOMPARE(f->services.messages.size(), size_t(1));
-        const auto &message = f->services.messages.front();
-        QCOMPARE(message.text, QStringLiteral("Vuoi uscire dal programma?"));
-        QCOMPARE(message.title, QStringLiteral("Zorbatel"));
-        QCOMPARE(message.buttons, MessageButtons::YesNo);
-        QCOMPARE(message.icon, MessageIcon::Question);
+        expectOneMessage(QStringLiteral("Vuoi uscire dal programma?"), MessageButtons::YesNo, MessageIcon::Question);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(f->services.ended, yes ? 1 : 0);
         if (!yes) {
             QCOMPARE(loaded(), std::vector<Form *>{&menu()});
@@ -136,12 +144,9 @@ private Q_SLOTS:
         const QList<int> question = F::visibleSlots(w);
         f->services.answers.push_back(yes ? MessageAnswer::Yes : MessageAnswer::No);
         F::click(w, "mnuEsci");
-        QCOMPARE(f->services.messages.size(), size_t(1));
-        const auto &message = f->services.messages.front();
-        QCOMPARE(message.text, QStringLiteral("Vuoi tornare al men\u00f9?"));
-        QCOMPARE(message.title, QStringLiteral("Zorbatel"));
-        QCOMPARE(message.buttons, MessageButtons::YesNo);
-        QCOMPARE(message.icon, MessageIcon::Question);
+        expectOneMessage(QStringLiteral("Vuoi tornare al men\u00f9?"), MessageButtons::YesNo, MessageIcon::Question);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(f->services.ended, 0);
         if (yes) {
             QCOMPARE(loaded(), std::vector<Form *>{&menu()});
@@ -164,12 +169,9 @@ private Q_SLOTS:
         QFETCH(int, exercise);
         ExerciseWindow &w = f->open(exercise);
         F::click(w, "MenuInformazioni");
-        QCOMPARE(f->services.messages.size(), size_t(1));
-        const auto &message = f->services.messages.front();
-        QCOMPARE(message.text, AuthorCredit());
-        QCOMPARE(message.title, QStringLiteral("Zorbatel"));
-        QCOMPARE(message.buttons, MessageButtons::Ok);
-        QCOMPARE(message.icon, MessageIcon::Information);
+        expectOneMessage(AuthorCredit(), MessageButtons::Ok, MessageIcon::Information);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(loaded(), std::vector<Form *>{&w});
     }
 

@@ -51,13 +51,6 @@ QMap<QString, QRect> placesOf(const Form &window)
     return places;
 }
 
-void allExercises()
-{
-    QTest::addColumn<int>("exercise");
-    for (int n = 1; n <= 10; ++n)
-        QTest::addRow("exercise %d", n) << n;
-}
-
 }  // namespace
 
 class WindowLayoutTest : public QObject {
@@ -71,7 +64,7 @@ private Q_SLOTS:
 
     // Slot places count from the drawing's top left, inside the border of
     // the box that shows it unscaled.
-    void slotsSitOnTheDrawing_data() { allExercises(); }
+    void slotsSitOnTheDrawing_data() { F::exerciseRows(1, 10); }
     void slotsSitOnTheDrawing()
     {
         QFETCH(int, exercise);
@@ -87,7 +80,7 @@ private Q_SLOTS:
         }
     }
 
-    void controlsStayApartInTheDesignArea_data() { allExercises(); }
+    void controlsStayApartInTheDesignArea_data() { F::exerciseRows(1, 10); }
     void controlsStayApartInTheDesignArea()
     {
         QFETCH(int, exercise);
@@ -104,7 +97,7 @@ private Q_SLOTS:
     }
 
     // No scaling: a bigger screen gives a bigger window, not other places.
-    void placesDoNotFollowTheScreen_data() { allExercises(); }
+    void placesDoNotFollowTheScreen_data() { F::exerciseRows(1, 10); }
     void placesDoNotFollowTheScreen()
     {
         QFETCH(int, exercise);
