@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <map>
+
 using namespace zorbatel;
 using drawingcheck::DrawingRegions;
 
@@ -69,6 +71,40 @@ private slots:
         const ExerciseSpec &spec = exerciseOf(edition, number);
         const auto misplaced = drawingcheck::misplacedSlots(spec, regionsOf(spec), RequiredClearance);
         QVERIFY2(misplaced.empty(), qPrintable(describe(misplaced)));
+    }
+
+    // Edition 1's harder drawings wall some outside slots in: a ray from
+    // the item in each listed direction meets the inside before the edge.
+    void outsideSlotsWalledIn_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QList<int>>("walledSlots");
+        QTest::addColumn<QString>("walls");  // l, r, u, d
+        QTest::newRow("bay of the hook") << 2 << QList<int>{16, 19, 21, 25, 29} << "lud";
+        QTest::newRow("slit from the top") << 3 << QList<int>{18, 21, 22, 24, 30} << "lrd";
+        QTest::newRow("bay between the arch's legs") << 3 << QList<int>{23, 25} << "lru";
+        QTest::newRow("between the spiral's turns") << 4 << QList<int>{16, 22, 23, 24, 26, 29, 30} << "lrud";
+    }
+
+    void outsideSlotsWalledIn()
+    {
+        QFETCH(int, number);
+        QFETCH(QList<int>, walledSlots);
+        QFETCH(QString, walls);
+        const ExerciseSpec &spec = edition1::exercise(number);
+        const DrawingRegions regions = regionsOf(spec);
+        const QRectF drawing(QPointF(0, 0), QSizeF(assets::DrawingNaturalSize));
+        const std::map<QChar, QPointF> directions{{'l', {-1, 0}}, {'r', {1, 0}}, {'u', {0, -1}}, {'d', {0, 1}}};
+        for (int slot : walledSlots) {
+            const QPointF start = drawingcheck::itemOnDrawing(spec, *spec.slot(slot)).center();
+            QCOMPARE(int(regions.regionAt(start)), int(edition1::Outside));
+            for (const QChar wall : walls) {
+                QPointF at = start;
+                while (drawing.contains(at) && regions.regionAt(at) == edition1::Outside)
+                    at += directions.at(wall);
+                QVERIFY2(drawing.contains(at), qPrintable(QString("slot %1 open to %2").arg(slot).arg(wall)));
+            }
+        }
     }
 
     // The same check must catch a slot that has been moved: across a line

@@ -25,9 +25,9 @@ struct RegionStyle {
 RegionStyle styleOf(int edition, RegionCode region)
 {
     if (edition == 1)
-        return region == edition1::Inside ? RegionStyle{"inside", QColor(0, 140, 0)}
-                                          : RegionStyle{"outside", QColor(230, 120, 0)};
-    static const RegionStyle edition2Styles[] = {{"outside", QColor(110, 110, 110)},
+        return region == edition1::Inside ? RegionStyle{"in", QColor(0, 140, 0)}
+                                          : RegionStyle{"out", QColor(230, 120, 0)};
+    static const RegionStyle edition2Styles[] = {{"out", QColor(110, 110, 110)},
                                                  {"red", QColor(210, 0, 0)},
                                                  {"blue", QColor(0, 50, 220)},
                                                  {"both", QColor(150, 0, 170)}};
