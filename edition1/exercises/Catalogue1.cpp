@@ -143,22 +143,17 @@ ExerciseSpec buildExercise(int number)
     return spec;
 }
 
-std::array<ExerciseSpec, ExerciseCount> buildCatalogue()
-{
-    std::array<ExerciseSpec, ExerciseCount> catalogue;
-    for (int n = 1; n <= ExerciseCount; ++n)
-        catalogue[n - 1] = buildExercise(n);
-    return catalogue;
-}
-
 }  // namespace
 
 const ExerciseSpec &exercise(int number)
 {
-    static const std::array<ExerciseSpec, ExerciseCount> catalogue = buildCatalogue();
-    if (number < 1 || number > ExerciseCount)
-        throw std::out_of_range("no such exercise");
-    return catalogue[number - 1];
+    static const auto catalogue = [] {
+        std::array<ExerciseSpec, ExerciseCount> all;
+        for (int n = 1; n <= ExerciseCount; ++n)
+            all[n - 1] = buildExercise(n);
+        return all;
+    }();
+    return catalogue.at(std::size_t(number - 1));  // std::out_of_range for no such exercise
 }
 
 }  // namespace zorbatel::edition1

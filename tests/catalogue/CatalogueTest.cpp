@@ -1,6 +1,6 @@
+#include "Exercises.h"
+
 #include "assets/Pictures.h"
-#include "edition1/exercises/Catalogue1.h"
-#include "edition2/exercises/Catalogue2.h"
 
 #include <QTest>
 
@@ -9,15 +9,10 @@
 #include <set>
 
 using namespace zorbatel;
+using testing::exerciseOf;
+using testing::qstring;
 
 namespace {
-
-const ExerciseSpec &exerciseOf(int edition, int number)
-{
-    return edition == 1 ? edition1::exercise(number) : edition2::exercise(number);
-}
-
-QString qstring(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 std::set<int> slotNumbers(const ExerciseSpec &spec)
 {

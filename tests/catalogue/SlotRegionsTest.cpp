@@ -1,6 +1,6 @@
+#include "Exercises.h"
+
 #include "assets/drawings/DrawingCurves.h"
-#include "edition1/exercises/Catalogue1.h"
-#include "edition2/exercises/Catalogue2.h"
 #include "tools/drawingcheck/SlotCheck.h"
 
 #include <QTest>
@@ -9,21 +9,17 @@
 
 using namespace zorbatel;
 using drawingcheck::DrawingRegions;
+using testing::exerciseOf;
 
 namespace {
 
 // Half the line plus a little white between the line and the item.
 constexpr double RequiredClearance = assets::CurveStrokeWidth / 2 + 0.5;
 
-const ExerciseSpec &exerciseOf(int edition, int number)
-{
-    return edition == 1 ? edition1::exercise(number) : edition2::exercise(number);
-}
-
 DrawingRegions regionsOf(const ExerciseSpec &spec)
 {
     std::vector<QPainterPath> paths;
-    for (const auto &curve : assets::drawingCurves(QString::fromUtf8(spec.drawing.data(), spec.drawing.size())))
+    for (const auto &curve : assets::drawingCurves(testing::qstring(spec.drawing)))
         paths.push_back(curve.path);
     return DrawingRegions(paths);
 }
