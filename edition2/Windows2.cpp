@@ -3,26 +3,10 @@
 #include "exercises/Catalogue2.h"
 #include "exercises/WindowDesigns2.h"
 
-#include "shell/Program.h"
-#include "shell/exercise/AnswerWindow.h"
-#include "shell/exercise/DragDropWindow.h"
-#include "shell/windows/MenuWindow.h"
-#include "shell/windows/ShellDesigns.h"
-#include "shell/windows/StartWindow.h"
+#include "shell/windows/ProgramWindows.h"
 
 namespace zorbatel::edition2 {
 
-void addWindows(Program &program)
-{
-    program.addForm(std::make_unique<StartWindow>(program, startWindowDesign(Edition::Two)));
-    program.addForm(std::make_unique<MenuWindow>(program, menuWindowDesign(Edition::Two)));
-    for (int n = 1; n <= ExerciseCount; ++n) {
-        const ExerciseSpec &spec = exercise(n);
-        if (spec.kind == ExerciseKind::AnswerButtons)
-            program.addForm(std::make_unique<AnswerWindow>(program, exerciseWindowDesign(spec), spec, AnswerButtons::edition2()));
-        else
-            program.addForm(std::make_unique<DragDropWindow>(program, exerciseWindowDesign(spec), spec, DragSymbols::edition2()));
-    }
-}
+void addWindows(Program &program) { addProgramWindows(program, exercise, exerciseWindowDesign); }
 
 }  // namespace zorbatel::edition2

@@ -13,10 +13,6 @@ constexpr int DesignWidth = 11970;
 constexpr int DesignHeight = 8655;
 
 const QString Drawing = QStringLiteral("Picture1");
-// Children of a picture box count from inside its two-pixel sunken border,
-// where the drawing starts, so a slot sits on the drawing where it was placed.
-constexpr int DrawingBorderTwips = 2 * 15;
-
 using Place = std::array<int, 4>;  // left, top, width, height
 
 // The only places that differ between the two-button windows, 1..5.
@@ -56,13 +52,6 @@ constexpr int FirstRuleY = 960;
 // Line2's indexes from the top rule down.
 constexpr std::array<int, 6> RuleIndexes{5, 0, 1, 2, 3, 4};
 
-QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-void append(std::vector<ControlSpec> &to, std::vector<ControlSpec> from)
-{
-    to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
-}
-
 // Picture1 shows the drawing unscaled and holds the hidden slot boxes.
 void addDrawing(std::vector<ControlSpec> &c, const ExerciseSpec &spec)
 {
@@ -71,11 +60,7 @@ void addDrawing(std::vector<ControlSpec> &c, const ExerciseSpec &spec)
     box.border = true;
     box.background = Background::ButtonFace;
     c.push_back(box);
-    for (ControlSpec &slot : slotBoxes(spec, Drawing)) {
-        slot.place[0] += DrawingBorderTwips;
-        slot.place[1] += DrawingBorderTwips;
-        c.push_back(std::move(slot));
-    }
+    append(c, slotBoxes(spec, Drawing));
 }
 
 ControlSpec label(const char *name, Place place, const char *caption, double points)
@@ -101,17 +86,6 @@ void addScoreboard(std::vector<ControlSpec> &c, const ScoreboardLayout &l)
     c.push_back(label("EtichettaEsatti", l.esattiCount, "0", 18));
     c.push_back(label("Label2", l.erratiCaption, "Errati", 12));
     c.push_back(label("EtichettaErrati", l.erratiCount, "0", 18));
-}
-
-ControlSpec avantiButton(Place place, const QString &cursor)
-{
-    return {.kind = ControlKind::Button,
-            .name = QStringLiteral("Command2"),
-            .place = place,
-            .caption = QStringLiteral("avanti"),
-            .font = arialBold(14.25),
-            .picture = QStringLiteral("arrow_right"),
-            .cursor = cursor};
 }
 
 ControlSpec answerButton(const char *name, const char *symbol, Place place)
@@ -172,7 +146,7 @@ void addRowTable(std::vector<ControlSpec> &c, const ExerciseSpec &spec)
                      .name = QStringLiteral("Picture2"),
                      .index = r,
                      .place = {ItemColumn, top, CellSize, CellSize},
-                     .picture = text(spec.rowItems[r - 1]),
+                     .picture = assetName(spec.rowItems[r - 1]),
                      .border = true,
                      .background = Background::ButtonFace});
         c.push_back({.kind = ControlKind::Image,

@@ -43,17 +43,6 @@ constexpr std::array<DragLayout, 5> DragLayouts{{
 const char *const SymbolPictures[] = {"outside_both_symbol", "inside_red_symbol", "inside_blue_symbol",
                                       "inside_both_symbol"};
 
-ControlSpec avantiButton(std::array<int, 4> place, const QString &cursor)
-{
-    return {.kind = ControlKind::Button,
-            .name = QStringLiteral("Command2"),
-            .place = place,
-            .caption = QStringLiteral("avanti"),
-            .font = arialBold(14.25),
-            .picture = QStringLiteral("arrow_right"),
-            .cursor = cursor};
-}
-
 ControlSpec face(const char *name, std::array<int, 4> place, bool visible)
 {
     return {.kind = ControlKind::Image,
@@ -79,11 +68,6 @@ ControlSpec panelLabel(const char *name, std::array<int, 4> place, const char *c
 ControlSpec panel(std::array<int, 4> place)
 {
     return {.kind = ControlKind::PictureBox, .name = Panel, .place = place, .border = true, .background = Background::White};
-}
-
-void append(std::vector<ControlSpec> &to, std::vector<ControlSpec> from)
-{
-    to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
 }
 
 FormDesign answerWindow(const ExerciseSpec &spec)
@@ -129,7 +113,7 @@ FormDesign dragWindow(const ExerciseSpec &spec)
                      .name = QStringLiteral("Picture2"),
                      .index = r,
                      .place = {x, top, 615, 615},
-                     .picture = QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())),
+                     .picture = assetName(item),
                      .border = true,
                      .background = Background::ButtonFace});
         c.push_back({.kind = ControlKind::Image,

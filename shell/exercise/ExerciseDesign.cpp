@@ -19,7 +19,7 @@ std::vector<ControlSpec> slotBoxes(const ExerciseSpec &spec, const QString &pare
                          .name = QStringLiteral("PictureDentro"),
                          .index = slot.number,
                          .place = {slot.left, slot.top, slot.width, slot.height},
-                         .picture = QString::fromUtf8(slot.item.data(), static_cast<qsizetype>(slot.item.size())),
+                         .picture = assetName(slot.item),
                          .visible = false,
                          .background = Background::Window,
                          .parent = parent});
@@ -31,7 +31,7 @@ ControlSpec drawingImage(const ExerciseSpec &spec, const QString &name)
     return {.kind = ControlKind::Image,
             .name = name,
             .place = spec.drawingPlace,
-            .picture = QString::fromUtf8(spec.drawing.data(), static_cast<qsizetype>(spec.drawing.size()))};
+            .picture = assetName(spec.drawing)};
 }
 
 FormDesign exerciseFrame(int number, int width, int height)
@@ -44,5 +44,23 @@ FormDesign exerciseFrame(int number, int width, int height)
 }
 
 FontSpec arialBold(double points) { return FontSpec{QStringLiteral("Arial"), points, true}; }
+
+ControlSpec avantiButton(std::array<int, 4> place, const QString &cursor)
+{
+    return {.kind = ControlKind::Button,
+            .name = QStringLiteral("Command2"),
+            .place = place,
+            .caption = QStringLiteral("avanti"),
+            .font = arialBold(14.25),
+            .picture = QStringLiteral("arrow_right"),
+            .cursor = cursor};
+}
+
+QString assetName(std::string_view name) { return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())); }
+
+void append(std::vector<ControlSpec> &to, std::vector<ControlSpec> from)
+{
+    to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+}
 
 }  // namespace zorbatel

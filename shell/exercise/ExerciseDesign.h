@@ -3,6 +3,7 @@
 #include "core/ExerciseSpec.h"
 #include "shell/forms/ControlSpec.h"
 
+#include <string_view>
 #include <vector>
 
 namespace zorbatel {
@@ -18,5 +19,10 @@ ControlSpec drawingImage(const ExerciseSpec &spec, const QString &name);
 // The design frame of an exercise window: name, size, green, smiling icon.
 FormDesign exerciseFrame(int number, int width, int height);
 FontSpec arialBold(double points);
+// "avanti" with its arrow, Arial 14.25 bold.
+ControlSpec avantiButton(std::array<int, 4> place, const QString &cursor);
+// A picture name of the catalogue as text.
+QString assetName(std::string_view name);
+void append(std::vector<ControlSpec> &to, std::vector<ControlSpec> from);
 
 }  // namespace zorbatel

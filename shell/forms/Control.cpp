@@ -44,13 +44,15 @@ void Control::applyPlace()
         line->setLine(QLineF(px(place_[0]), px(place_[1]), px(place_[2]), px(place_[3])));
         return;
     }
-    const int left = static_cast<int>(std::lround(px(place_[0])));
-    const int top = static_cast<int>(std::lround(px(place_[1])));
     // Edges are rounded, not sizes, so neighbouring controls never overlap
     // or open gaps at odd scales.
+    const int left = static_cast<int>(std::lround(px(place_[0])));
+    const int top = static_cast<int>(std::lround(px(place_[1])));
     const int right = static_cast<int>(std::lround(px(place_[0] + place_[2])));
     const int bottom = static_cast<int>(std::lround(px(place_[1] + place_[3])));
-    widget_->setGeometry(left, top, std::max(0, right - left), std::max(0, bottom - top));
+    // Inside a bordered box, places count from within the border.
+    const int inset = container_ && container_->design().border ? SunkenBorder : 0;
+    widget_->setGeometry(left + inset, top + inset, std::max(0, right - left), std::max(0, bottom - top));
 }
 
 bool Control::hasCaption() const

@@ -18,6 +18,8 @@ class Form;
 class Control {
 public:
     static constexpr double TwipsPerPixel = 15.0;
+    // Width of the sunken border of a bordered box, pixels.
+    static constexpr int SunkenBorder = 2;
 
     Control(Form &form, const ControlSpec &design, QWidget *widget, QAction *action);
 

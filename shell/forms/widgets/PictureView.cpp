@@ -16,10 +16,6 @@ namespace zorbatel {
 
 const char *const PictureView::SymbolMimeType = "application/x-zorbatel-symbol";
 
-namespace {
-constexpr int SunkenBorder = 2;
-}
-
 PictureView::PictureView(Control &control, QWidget *parent) : QWidget(parent), control_(control)
 {
     setAcceptDrops(control.design().dropTarget);
@@ -41,7 +37,7 @@ bool PictureView::stretched() const { return control_.kind() == ControlKind::Ima
 
 QRectF PictureView::pictureRect() const
 {
-    const int border = control_.design().border ? SunkenBorder : 0;
+    const int border = control_.design().border ? Control::SunkenBorder : 0;
     const QRectF inner = QRectF(rect()).adjusted(border, border, -border, -border);
     if (stretched())
         return inner;
@@ -63,13 +59,13 @@ void PictureView::paintEvent(QPaintEvent *)
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        const int border = control_.design().border ? SunkenBorder : 0;
+        const int border = control_.design().border ? Control::SunkenBorder : 0;
         painter.setClipRect(rect().adjusted(border, border, -border, -border));
         assets::paint(painter, pictureRect(), picture_);
         painter.restore();
     }
     if (control_.design().border)
-        qDrawShadePanel(&painter, rect(), palette(), true, SunkenBorder);
+        qDrawShadePanel(&painter, rect(), palette(), true, Control::SunkenBorder);
 }
 
 void PictureView::mousePressEvent(QMouseEvent *event)

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/ExerciseSpec.h"
+#include "shell/forms/ControlSpec.h"
+
+namespace zorbatel {
+
+class Program;
+
+using ExerciseLookup = const ExerciseSpec &(*)(int number);
+using ExerciseDesigner = FormDesign (*)(const ExerciseSpec &spec);
+
+// Creates the twelve windows of the program's edition: start, menu and the
+// ten exercises of the catalogue, each of its kind's window type.
+void addProgramWindows(Program &program, ExerciseLookup exercise, ExerciseDesigner design);
+
+}  // namespace zorbatel
