@@ -1,5 +1,7 @@
 #include "Catalogue2.h"
 
+#include "core/ExerciseCatalogue.h"
+
 #include <stdexcept>
 #include <utility>
 
@@ -136,13 +138,8 @@ ExerciseSpec buildExercise(int number)
 
 const ExerciseSpec &exercise(int number)
 {
-    static const auto catalogue = [] {
-        std::array<ExerciseSpec, ExerciseCount> all;
-        for (int n = 1; n <= ExerciseCount; ++n)
-            all[n - 1] = buildExercise(n);
-        return all;
-    }();
-    return catalogue.at(std::size_t(number - 1));  // std::out_of_range for no such exercise
+    static const ExerciseCatalogue catalogue(buildExercise);
+    return catalogue.at(number);
 }
 
 }  // namespace zorbatel::edition2
