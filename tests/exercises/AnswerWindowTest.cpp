@@ -201,12 +201,7 @@ private slots:
         QCOMPARE(f.visibleSlots(form).size(), 1);
     }
 
-    void tenRightAnswersOpenTheNextExercise_data()
-    {
-        QTest::addColumn<int>("exercise");
-        for (int exercise = 1; exercise <= 5; ++exercise)
-            QTest::addRow("exercise %d opens %d", exercise, exercise + 1) << exercise;
-    }
+    void tenRightAnswersOpenTheNextExercise_data() { Edition2Fixture::addProgressionRows(1, 5); }
 
     void tenRightAnswersOpenTheNextExercise()
     {

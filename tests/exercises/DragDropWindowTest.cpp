@@ -184,12 +184,7 @@ private slots:
         QCOMPARE(f.loadedWindows(), QStringList{form.name()});
     }
 
-    void twoFaultlessQuestionsOpenTheNextExercise_data()
-    {
-        QTest::addColumn<int>("exercise");
-        for (int exercise = 6; exercise <= 9; ++exercise)
-            QTest::addRow("exercise %d opens %d", exercise, exercise + 1) << exercise;
-    }
+    void twoFaultlessQuestionsOpenTheNextExercise_data() { Edition2Fixture::addProgressionRows(6, 9); }
 
     void twoFaultlessQuestionsOpenTheNextExercise()
     {

@@ -44,6 +44,14 @@ public:
         values.queue(question);
     }
 
+    // Test rows "exercise n opens n + 1" for n from first to last.
+    static void addProgressionRows(int first, int last)
+    {
+        QTest::addColumn<int>("exercise");
+        for (int exercise = first; exercise <= last; ++exercise)
+            QTest::addRow("exercise %d opens %d", exercise, exercise + 1) << exercise;
+    }
+
     static Control &control(const Form &form, const QString &name, int index = -1)
     {
         Control *c = form.control(name, index);
