@@ -6,6 +6,7 @@
 #include "shell/AuthorCredit.h"
 #include "shell/exercise/DragDropWindow.h"
 
+#include <QApplication>
 #include <QStandardPaths>
 
 using namespace zorbatel;
@@ -303,6 +304,37 @@ private slots:
         QCOMPARE(f.caption(form, QStringLiteral("EtichettaErrati")), QStringLiteral(" 1"));
         QVERIFY(f.frowning(form));
         QVERIFY(asking(form));
+    }
+
+    // Closing a message box gives the window back its activation; that
+    // must not count as an opening.
+    void reactivationAsksNoNewQuestion_data()
+    {
+        QTest::addColumn<int>("exercise");
+        QTest::newRow("answer window") << 1;
+        QTest::newRow("drag-and-drop window") << 6;
+    }
+
+    void reactivationAsksNoNewQuestion()
+    {
+        QFETCH(int, exercise);
+        Edition2Fixture f;
+        Form &form = f.open(exercise);
+        const QSet<int> shown = f.visibleSlots(form);
+        const QColor colour = form.backColor();
+        const int draws = f.values.draws();
+
+        for (QEvent::Type type : {QEvent::WindowDeactivate, QEvent::WindowActivate, QEvent::ActivationChange}) {
+            QEvent event(type);
+            QCoreApplication::sendEvent(form.window(), &event);
+        }
+        QApplication::setActiveWindow(nullptr);
+        QApplication::setActiveWindow(form.window());
+        QCoreApplication::processEvents();
+
+        QCOMPARE(f.values.draws(), draws);
+        QCOMPARE(f.visibleSlots(form), shown);
+        QCOMPARE(form.backColor(), colour);
     }
 
     void aboutBoxLeavesTheQuestion()
