@@ -1,0 +1,27 @@
+# Installation: each program runs from one program folder that holds both
+# executables, the sounds, the translation files and LangSetting.ini, as the
+# programs look for them beside themselves. Launchers on the PATH are symbolic
+# links: the programs find their folder from the real executable's path.
+include(GNUInstallDirs)
+
+set(ZORBATEL_INSTALL_PROGRAM_DIR lib/zorbatel CACHE STRING
+    "Program folder, relative to the installation prefix")
+
+install(TARGETS zorbatel zorbatel2 RUNTIME DESTINATION ${ZORBATEL_INSTALL_PROGRAM_DIR})
+install(DIRECTORY ${ZORBATEL_PROGRAM_DIR}/suoni DESTINATION ${ZORBATEL_INSTALL_PROGRAM_DIR}
+    FILES_MATCHING PATTERN "*.wav")
+# The shipped choice (Italiano), not the build folder's copy, which a
+# developer's own choice of language may have changed.
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/edition2/language/translations/ DESTINATION ${ZORBATEL_INSTALL_PROGRAM_DIR}
+    FILES_MATCHING PATTERN "*.lng" PATTERN "LangSetting.ini")
+
+file(RELATIVE_PATH launcher_target /${CMAKE_INSTALL_BINDIR} /${ZORBATEL_INSTALL_PROGRAM_DIR})
+foreach(program zorbatel zorbatel2)
+    set(launcher ${CMAKE_CURRENT_BINARY_DIR}/launchers/${program})
+    file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/launchers)
+    file(CREATE_LINK ${launcher_target}/${program} ${launcher} SYMBOLIC)
+    install(FILES ${launcher} DESTINATION ${CMAKE_INSTALL_BINDIR})
+endforeach()
+
+add_subdirectory(packaging)
+include(${CMAKE_SOURCE_DIR}/packaging/DebianPackage.cmake)

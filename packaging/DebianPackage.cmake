@@ -1,0 +1,28 @@
+# One Debian package holding both programs: `cpack -G DEB` in the build folder.
+set(CPACK_PACKAGE_NAME zorbatel)
+set(CPACK_PACKAGE_VENDOR Zorbatel)
+set(CPACK_PACKAGE_CONTACT "Zorbatel <ciao@zorbatel.example.org>")
+set(CPACK_PACKAGE_HOMEPAGE_URL https://zorbatel.example.org)
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "drill programs on inside and outside for young children")
+# Debian wants the long description in lines of under 80 characters.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+    "Two picture-based drill programs that teach children of about four to seven"
+    "years the words inside and outside. zorbatel shows one closed curve and asks"
+    "inside or outside; zorbatel2 shows a red and a blue curve that overlap and"
+    "asks for one of four places. Answers are given with buttons or by dragging"
+    "symbols, and each is scored at once with a face, a sound and two counters."
+    "zorbatel2 speaks Italian, English, French, German and Spanish.")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY zorbatel)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# Libraries linked in come from dpkg-shlibdeps; what is loaded at run time
+# (the platform, SVG icon and sound plugins, the emoji and text fonts) is named here.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-qpa-plugins, libqt6svg6, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, \
+fonts-noto-color-emoji, fonts-liberation2, fonts-comic-neue")
+
+include(CPack)
