@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 
 namespace zorbatel::assets {
 
@@ -51,13 +52,19 @@ QCursor cursor(QStringView name)
 
 QIcon icon(QStringView name)
 {
+    // Every window takes its icon anew each time it opens: each size is drawn once.
     QIcon result;
     for (int side : {16, 32, 48, 64, 128, 256}) {
-        QPixmap pixmap(side, side);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        paint(painter, QRectF(0, 0, side, side), name);
-        painter.end();
+        const QString key = QStringLiteral("zorbatel-icon:%1:%2").arg(name).arg(side);
+        QPixmap pixmap;
+        if (!QPixmapCache::find(key, &pixmap)) {
+            pixmap = QPixmap(side, side);
+            pixmap.fill(Qt::transparent);
+            QPainter painter(&pixmap);
+            paint(painter, QRectF(0, 0, side, side), name);
+            painter.end();
+            QPixmapCache::insert(key, pixmap);
+        }
         result.addPixmap(pixmap);
     }
     return result;

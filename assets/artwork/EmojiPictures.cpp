@@ -8,6 +8,8 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
+#include <QPixmapCache>
 
 #include <algorithm>
 #include <cmath>
@@ -123,21 +125,36 @@ QRectF fitted(QSizeF content, const QRectF &box)
     return result;
 }
 
+QImage renderedLayer(const GlyphLayer &layer, const QString &family, int pixelSize)
+{
+    QImage glyph = renderEmoji(family, QString::fromUtf16(layer.glyph), pixelSize);
+    if (glyph.isNull())
+        return glyph;
+    recolour(glyph, layer.colours);
+    if (layer.angle != 0)
+        glyph = croppedToInk(glyph.transformed(QTransform().rotate(layer.angle), Qt::SmoothTransformation));
+    return glyph;
+}
+
 // Draws in design pixels; the glyph is rendered at the device resolution of
-// its box, so it stays sharp however large the picture is shown.
-void paintLayer(QPainter &painter, const GlyphLayer &layer, const QString &family)
+// its box, so it stays sharp however large the picture is shown. Rendering
+// and recolouring cost far more than drawing, and every window repaints the
+// same pictures at the same sizes: each is made once per size.
+void paintLayer(QPainter &painter, const GlyphLayer &layer, const QString &family, const QString &layerKey)
 {
     const QRectF deviceBox = painter.deviceTransform().mapRect(layer.box);
     const qreal rotationGrowth = layer.angle == 0 ? 1.0 : 1.3;
     const int pixelSize =
         std::max(8, int(std::ceil(std::max(deviceBox.width(), deviceBox.height()) * rotationGrowth)));
-    QImage glyph = renderEmoji(family, QString::fromUtf16(layer.glyph), pixelSize);
+    const QString key = layerKey + u':' + QString::number(pixelSize);
+    QPixmap glyph;
+    if (!QPixmapCache::find(key, &glyph)) {
+        glyph = QPixmap::fromImage(renderedLayer(layer, family, pixelSize));
+        QPixmapCache::insert(key, glyph);
+    }
     if (glyph.isNull())
         return;
-    recolour(glyph, layer.colours);
-    if (layer.angle != 0)
-        glyph = croppedToInk(glyph.transformed(QTransform().rotate(layer.angle), Qt::SmoothTransformation));
-    painter.drawImage(fitted(glyph.size(), layer.box), glyph);
+    painter.drawPixmap(fitted(glyph.size(), layer.box), glyph, QRectF(glyph.rect()));
 }
 
 void paintInitialDisc(QPainter &painter, const EmojiPicture &picture)
@@ -190,8 +207,9 @@ bool paintEmojiPicture(QPainter &painter, const QRectF &target, QStringView name
     }
     if (picture->below)
         picture->below(painter);
-    for (const GlyphLayer &layer : picture->layers)
-        paintLayer(painter, layer, family);
+    for (std::size_t i = 0; i < picture->layers.size(); ++i)
+        paintLayer(painter, picture->layers[i], family,
+                   QStringLiteral("zorbatel-emoji:%1:%2:%3").arg(family, QLatin1String(picture->name)).arg(i));
     if (picture->above)
         picture->above(painter);
     return true;
