@@ -1,0 +1,152 @@
+# shellcheck shell=bash
+# A run of the real zorbatel2 on a private X server, for the end-to-end
+# scripts to source: the server and the program (killed on exit), screenshots
+# and their signatures, mouse input, and design places (twips) scaled to the
+# screen. A failing step keeps the screenshots taken so far in the working
+# folder, under failures-<script>/.
+set -euo pipefail
+
+program_dir=${ZORBATEL_PROGRAM_DIR:?ZORBATEL_PROGRAM_DIR names the folder of zorbatel2}
+program=$program_dir/zorbatel2
+screen_w=1280
+screen_h=800
+
+for tool in Xvfb xdotool import convert; do
+    command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; exit 1; }
+done
+[[ -x $program ]] || { echo "not built: $program" >&2; exit 1; }
+
+work=$(mktemp -d)
+shots=$work/shots
+mkdir -p "$shots" "$work/runtime" "$work/config"
+chmod 700 "$work/runtime"
+failures=$PWD/failures-$(basename "$0" .sh)
+rm -rf "$failures"
+xvfb_pid='' app_pid=''
+
+finish() {
+    local status=$?
+    set +e
+    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+    exit "$status"
+}
+trap finish EXIT
+
+# Keeps the screenshots taken so far and stops.
+fail() {
+    local step=$1 message=$2
+    echo "FAIL [$step]: $message (screenshots in $failures)" >&2
+    mkdir -p "$failures"
+    cp "$shots"/*.png "$failures"/ 2>/dev/null || true
+    exit 1
+}
+
+# --- the X server and the program ------------------------------------------
+
+# Xvfb picks a free display itself and writes its number to the given descriptor.
+Xvfb -displayfd 3 -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [[ -s $work/display ]] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
+    sleep 0.1
+done
+DISPLAY=:$(head -n1 "$work/display")
+export DISPLAY
+[[ $DISPLAY != ":" ]] || { echo "Xvfb gave no display number" >&2; exit 1; }
+
+# A run of its own: its own lock (one copy per user) and settings folder.
+XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config "$program" >"$work/program.log" 2>&1 &
+app_pid=$!
+
+for _ in $(seq 200); do
+    [[ -n $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null) ]] && break
+    kill -0 "$app_pid" 2>/dev/null || { cat "$work/program.log" >&2; echo "zorbatel2 ended" >&2; exit 1; }
+    sleep 0.1
+done
+
+# --- the screen ---------------------------------------------------------------
+
+shot() { import -window root "$shots/$1.png"; }
+signature() { convert "$1" -format '%#' info:; }
+
+# Signature of a rectangle of a screenshot: x y w h in pixels.
+region() { convert "$shots/$1.png" -crop "${4}x${5}+${2}+${3}" +repage -format '%#' info:; }
+
+# Shoots the screen as `step` once two shots in a row agree: painting is done.
+settle() {
+    local step=$1 last='' now
+    for _ in $(seq 50); do
+        shot "$step"
+        now=$(signature "$shots/$step.png")
+        [[ $now == "$last" ]] && return 0
+        last=$now
+        sleep 0.2
+    done
+    fail "$step" "the screen does not settle"
+}
+
+# Waits until the screen differs from the screenshot `step`, then settles as `next`.
+wait_for_change() {
+    local step=$1 next=$2 before
+    before=$(signature "$shots/$step.png")
+    for _ in $(seq 50); do
+        import -window root "$work/now.png"
+        if [[ $(signature "$work/now.png") != "$before" ]]; then
+            settle "$next"
+            return 0
+        fi
+        sleep 0.2
+    done
+    shot "$next"
+    fail "$next" "the screen did not change after $step"
+}
+
+# --- design places ------------------------------------------------------------
+
+# Pixel of a design place (twips) in a window of design size dw x dh that
+# covers the screen, its controls below a menu bar of `menu` pixels.
+px() { echo $(( ($1 * screen_w + $3 / 2) / $3 )); }
+py() { echo $(( $4 + ($1 * (screen_h - $4) + $3 / 2) / $3 )); }
+
+click() { xdotool mousemove "$1" "$2"; sleep 0.2; xdotool click 1; }
+
+# A real drag: press, a few small steps to start it, then on to the target.
+drag() {
+    local x1=$1 y1=$2 x2=$3 y2=$4 i
+    xdotool mousemove "$x1" "$y1"
+    sleep 0.2
+    xdotool mousedown 1
+    sleep 0.1
+    for i in 1 2 3 4 5; do
+        xdotool mousemove $((x1 - 4 * i)) $((y1 - 4 * i))
+        sleep 0.1
+    done
+    for i in 1 2 3 4 5 6; do
+        xdotool mousemove $((x1 - 20 + (x2 - x1 + 20) * i / 6)) $((y1 - 20 + (y2 - y1 + 20) * i / 6))
+        sleep 0.1
+    done
+    sleep 0.2
+    xdotool mouseup 1
+    sleep 0.2
+}
+
+# Centre x of each entry of a menu bar `menu` pixels high in a screenshot:
+# the groups of dark text pixels along the bar's middle row, split where
+# the gap is wider than a word space. Every background colour has a bright
+# channel, the entries' text has none.
+menu_entries() {
+    convert "$shots/$1.png" -crop "${screen_w}x1+0+$(($2 / 2))" +repage txt:- |
+    awk -F'[,:() ]+' '/^[0-9]/ && $4 < 100 && $5 < 100 && $6 < 100 {
+                          if (seen && $1 - last > 15) { print int((first + last) / 2); first = $1 }
+                          if (!seen) { first = $1; seen = 1 }
+                          last = $1 }
+                      END { if (seen) print int((first + last) / 2) }'
+}
+
+# Whether a rectangle differs between two screenshots: changed <shot> <shot> x y w h.
+changed() { [[ $(region "$1" "$3" "$4" "$5" "$6") != $(region "$2" "$3" "$4" "$5" "$6") ]]; }
+
+same_screen() { [[ $(signature "$shots/$1.png") == $(signature "$shots/$2.png") ]]; }
