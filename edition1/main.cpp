@@ -3,6 +3,7 @@
 #include "shell/Main.h"
 #include "shell/Program.h"
 #include "shell/services/DesktopServices.h"
+#include "shell/services/SystemLanguage.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@ using namespace zorbatel;
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    installSystemLanguage(app);
     QApplication::setApplicationName(QStringLiteral("zorbatel"));
     DesktopServices services(QStringLiteral("zorbatel"));
     RandomSource random;

@@ -2,6 +2,7 @@
 
 #include "shell/Main.h"
 #include "shell/services/DesktopServices.h"
+#include "shell/services/SystemLanguage.h"
 #include "shell/services/SingleInstance.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ int main(int argc, char *argv[])
 {
     const SingleInstance instance(QStringLiteral("zorbatel2"));
     QApplication app(argc, argv);
+    installSystemLanguage(app);
     QApplication::setApplicationName(QStringLiteral("zorbatel2"));
     DesktopServices services(QStringLiteral("zorbatel2"));
     RandomSource random;

@@ -2,6 +2,7 @@
 
 #include "Form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
 
@@ -14,6 +15,14 @@ FormWindow::FormWindow(Form &form, bool withMenuBar) : QWidget(nullptr, Qt::Wind
     if (withMenuBar) {
         menuBar_ = new QMenuBar(this);
         menuBar_->setNativeMenuBar(false);
+        // The menu bar keeps the desktop's colours: its text must stay
+        // readable on every background colour of the window.
+        QPalette palette = menuBar_->palette();
+        const QPalette desktop = QApplication::palette(menuBar_);
+        for (auto role : {QPalette::Window, QPalette::WindowText, QPalette::Button, QPalette::ButtonText})
+            palette.setColor(role, desktop.color(role));  // set colours are kept, not inherited
+        menuBar_->setPalette(palette);
+        menuBar_->setAutoFillBackground(true);
     }
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));

@@ -14,8 +14,6 @@ public:
     void setPicture(const QString &assetName);
     const QString &picture() const { return picture_; }
 
-    QSize sizeHint() const override { return {}; }
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 
