@@ -55,6 +55,9 @@ for _ in $(seq 100); do
 done
 DISPLAY=:$(head -n1 "$work/display")
 export DISPLAY
+# The suite runs headless widget tests with the offscreen platform; this
+# run needs the real X server.
+export QT_QPA_PLATFORM=xcb
 [[ $DISPLAY != ":" ]] || { echo "Xvfb gave no display number" >&2; exit 1; }
 
 # A run of its own: its own lock (one copy per user) and settings folder.
