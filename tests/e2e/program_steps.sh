@@ -1,0 +1,109 @@
+# shellcheck shell=bash
+# More of a session (sourced after session.sh): starting a program again
+# (after its exit question, or edition 1, or an installed copy), waiting for
+# it to end, new top-level windows (message boxes, menus), the menu bar, and
+# the checks of a step, which keep the screenshots when they fail.
+
+# launch <program path> [command prefix ...]: starts the program with the
+# session's own lock and settings folders (a prefix may set others) and waits
+# for its first window. Windows are found by class, which stays the program's
+# name whoever runs it.
+launch() {
+    local path=$1
+    shift
+    program_class=$(basename "$path")
+    XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config "$@" "$path" >>"$work/program.log" 2>&1 &
+    app_pid=$!
+    for _ in $(seq 200); do
+        [[ -n $(visible_windows) ]] && return 0
+        kill -0 "$app_pid" 2>/dev/null || { cat "$work/program.log" >&2; fail launch "$path ended at its start"; }
+        sleep 0.1
+    done
+    fail launch "$path shows no window"
+}
+program_class=zorbatel2  # session.sh starts zorbatel2
+
+visible_windows() { xdotool search --onlyvisible --class "^$program_class\$" 2>/dev/null | sort; }
+
+# Ends the program from outside, as the session's end would.
+stop_program() {
+    kill "$app_pid" 2>/dev/null || true
+    wait "$app_pid" 2>/dev/null || true
+    app_pid=''
+}
+
+# Waits for the program to end by itself; `step` names the screenshot taken
+# when it does not.
+expect_exit() {
+    local step=$1
+    for _ in $(seq 50); do
+        if ! kill -0 "$app_pid" 2>/dev/null; then
+            wait "$app_pid" 2>/dev/null || true
+            app_pid=''
+            return 0
+        fi
+        sleep 0.1
+    done
+    shot "$step"
+    fail "$step" "the program still runs"
+}
+
+# Waits for a top-level window that was not among `windows_before` (a message
+# box, a menu) and prints its geometry: x y w h.
+new_window() {
+    local step=$1 id
+    for _ in $(seq 50); do
+        id=$(comm -13 <(echo "$windows_before") <(visible_windows) | head -n1)
+        if [[ -n $id ]]; then
+            xwininfo -id "$id" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+                                      /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }'
+            return 0
+        fi
+        sleep 0.1
+    done
+    shot "$step"
+    fail "$step" "no new window appeared"
+}
+
+# Height of the menu bar of the window in a screenshot: Fusion closes the bar
+# with a darker line, the first change down the screen's right edge.
+menu_bar_height() {
+    convert "$shots/$1.png" -crop "1x80+$((screen_w - 3))+0" +repage -depth 8 txt:- |
+    awk 'NR == 2 { top = $3 } NR > 2 && $3 != top { print NR - 1; exit }'
+}
+
+# The checks of a step: a rectangle (x y w h in pixels) of two screenshots.
+expect_change() {  # expect_change <before> <after> x y w h <what should have changed>
+    changed "$1" "$2" "$3" "$4" "$5" "$6" || fail "$2" "$7 did not change"
+}
+expect_same() {  # expect_same <before> <after> x y w h <what should have stayed>
+    changed "$1" "$2" "$3" "$4" "$5" "$6" && fail "$2" "$7 changed"
+    return 0
+}
+
+# --- zorbatel2's start and menu windows (designs scaled to the screen) ----------------
+
+# Presses "Avvio" on the start window shot as `start`; the menu is shot as `next`.
+avvio_to_menu() {
+    local avvio=(2400 4920 3855 1215)  # BottoneAvvio, window 8505 x 6525, no menu bar
+    click "$(px $((avvio[0] + avvio[2] / 2)) 0 8505)" "$(py $((avvio[1] + avvio[3] / 2)) 0 6525 0)"
+    wait_for_change "$1" "$2"
+}
+
+# Place of a control of the menu window (design 9405 x 6840) shot as `menu`:
+# the centre of left top width height, in pixels.
+menu_control_centre() {
+    local bar
+    bar=$(menu_bar_height "$1")
+    echo "$(px $(($2 + $4 / 2)) 0 9405) $(py $(($3 + $5 / 2)) 0 6840 "$bar")"
+}
+
+# Clicks "ZORBATEL <n>" on the menu shot as `menu`; the exercise is shot as `next`.
+choose_in_menu() {
+    local n=$1 left=840 top
+    (( n > 5 )) && left=5040
+    top=$((120 + 1080 * ((n - 1) % 5)))
+    read -r cx cy <<<"$(menu_control_centre "$2" "$left" "$top" 3700 915)"
+    click "$cx" "$cy"
+    wait_for_change "$2" "$3"
+}
