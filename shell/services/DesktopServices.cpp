@@ -8,11 +8,12 @@
 
 namespace zorbatel {
 
-DesktopServices::DesktopServices(QString programTitle) : title_(std::move(programTitle))
+DesktopServices::DesktopServices(QString programTitle, std::function<void()> beep)
+    : title_(std::move(programTitle)), beep_(beep ? std::move(beep) : std::function<void()>(&QApplication::beep))
 {
     QObject::connect(&effect_, &QSoundEffect::statusChanged, &effect_, [this] {
         if (effect_.status() == QSoundEffect::Error)
-            QApplication::beep();
+            beep_();
     });
 }
 
@@ -44,7 +45,7 @@ void DesktopServices::playSound(const QString &path)
     effect_.stop();
     const QFileInfo file(path);
     if (!file.isFile() || !file.isReadable()) {
-        QApplication::beep();
+        beep_();
         return;
     }
     const QUrl url = QUrl::fromLocalFile(file.absoluteFilePath());

@@ -4,12 +4,15 @@
 
 #include <QSoundEffect>
 
+#include <functional>
+
 namespace zorbatel {
 
 // The real desktop: Qt message boxes, QSoundEffect, the primary screen.
 class DesktopServices : public Services {
 public:
-    explicit DesktopServices(QString programTitle);
+    // `beep` stands in for a sound that cannot be played (the system beep).
+    explicit DesktopServices(QString programTitle, std::function<void()> beep = {});
 
     MessageAnswer messageBox(const QString &text, const QString &title, MessageButtons buttons,
                              MessageIcon icon) override;
@@ -21,6 +24,7 @@ public:
 
 private:
     QString title_;
+    std::function<void()> beep_;
     QSoundEffect effect_;
 };
 
