@@ -1,0 +1,113 @@
+#!/usr/bin/env bash
+# End to end: the menu window of zorbatel2 with real clicks, read back from
+# the screen:
+#   - "Suoni attivati" unticked stays unticked on the menu opened again
+#     after an exercise;
+#   - "Lingua" -> "English" changes the captions at once ("Esci" and the
+#     sounds box; "ZORBATEL 1" reads the same);
+#   - the exit question (a window of its own): No leaves the menu as it was,
+#     Yes ends the program;
+#   - started again, the program shows its English captions from the start.
+# The program runs from a copy of its folder: the choice of language is
+# written beside the program.
+here=$(dirname "${BASH_SOURCE[0]}")
+built=${ZORBATEL_PROGRAM_DIR:?ZORBATEL_PROGRAM_DIR names the folder of zorbatel2}
+copy=$PWD/program-$(basename "$0" .sh)
+rm -rf "$copy"
+mkdir -p "$copy"
+cp -r "$built/zorbatel2" "$built/suoni" "$built"/*.lng "$here/../../edition2/language/translations/LangSetting.ini" "$copy/"
+export ZORBATEL_PROGRAM_DIR=$copy
+# shellcheck source=session.sh
+source "$here/session.sh"
+# shellcheck source=program_steps.sh
+source "$here/program_steps.sh"
+
+settle start
+# Inside "Avvio" (2400, 4920, 3855 x 1215 of 8505 x 6525), clear of the
+# background around it, which is new at every start.
+avvio_left=$(px 2400 0 8505) avvio_top=$(py 4920 0 6525 0)
+avvio_place=($((avvio_left + 3)) $((avvio_top + 3))
+             $(($(px 6255 0 8505) - avvio_left - 6)) $(($(py 6135 0 6525 0) - avvio_top - 6)))
+avvio_to_menu start menu
+
+# --- places of the menu window (design 9405 x 6840 below its menu bar) -----------------
+
+bar=$(menu_bar_height menu)
+x() { px "$1" 0 9405; }
+y() { py "$1" 0 6840 "$bar"; }
+inner() {
+    local l t r b
+    l=$(x "$1"); t=$(y "$2"); r=$(x $(($1 + $3))); b=$(y $(($2 + $4)))
+    echo "$((l + 3)) $((t + 3)) $((r - l - 6)) $((b - t - 6))"
+}
+check1=(1440 5880 2415 375)
+# The tick box stands at the control's left end, as high as the text.
+box_y=$(y $((check1[1] + check1[3] / 2)))
+tick=("$(( $(x "${check1[0]}") + 3 ))" $((box_y - 3)) 6 6)
+read -r -a check_caption <<<"$(inner $((check1[0] + 300)) "${check1[1]}" $((check1[2] - 300)) "${check1[3]}")"
+read -r -a exit_button <<<"$(inner 5040 5640 3700 975)"     # Command1 "Esci"
+read -r -a zorbatel1_button <<<"$(inner 840 120 3700 915)"  # Command2 "ZORBATEL 1"
+rest() { xdotool mousemove "$(x 4790)" "$(y 2750)"; sleep 0.3; settle "$1"; }
+rest menu
+
+# --- "Suoni attivati": untick, go to an exercise and back ---------------------------------
+
+click "$(x $((check1[0] + 600)))" "$box_y"
+wait_for_change menu sounds-off
+rest sounds-off
+expect_change menu sounds-off "${tick[@]}" "the tick of \"Suoni attivati\""
+
+choose_in_menu 1 sounds-off exercise1
+exercise_bar=$(menu_bar_height exercise1)
+mapfile -t entries < <(menu_entries exercise1 "$exercise_bar")
+(( ${#entries[@]} == 3 )) || fail exercise1 "menu bar entries found at x = ${entries[*]}; expected three"
+click "${entries[2]}" $((exercise_bar / 2))
+wait_for_change exercise1 return-question
+xdotool key Return
+wait_for_change return-question menu-again
+rest menu-again
+expect_same sounds-off menu-again "${tick[@]}" "on the menu opened again, the unticked \"Suoni attivati\""
+
+# --- "Lingua" -> "English" --------------------------------------------------------------
+
+mapfile -t entries < <(menu_entries menu-again "$bar")
+(( ${#entries[@]} == 1 )) || fail menu-again "menu bar entries found at x = ${entries[*]}; expected \"Lingua\" alone"
+windows_before=$(visible_windows)
+click "${entries[0]}" $((bar / 2))
+read -r mx my mw mh <<<"$(new_window language-menu)"
+settle language-menu
+# Five entries by file name: Deutsch, English, Español, Français, Italiano.
+click $((mx + mw / 3)) $((my + mh * 3 / 10))
+wait_for_change language-menu english
+rest english
+expect_change menu-again english "${exit_button[@]}" "the caption of \"Esci\""
+expect_change menu-again english "${check_caption[@]}" "the caption of \"Suoni attivati\""
+expect_same menu-again english "${zorbatel1_button[@]}" "\"ZORBATEL 1\", the same in English,"
+
+# --- the exit question: No, then Yes --------------------------------------------------------
+
+read -r ex ey <<<"$(menu_control_centre english 5040 5640 3700 975)"
+windows_before=$(visible_windows)
+click "$ex" "$ey"
+new_window exit-question >/dev/null
+settle exit-question
+xdotool key Escape
+rest answered-no
+[[ $(visible_windows) == "$windows_before" ]] || fail answered-no "the question stays open after No"
+expect_same english answered-no "${check_caption[@]}" "after No, the menu"
+expect_same english answered-no "${zorbatel1_button[@]}" "after No, the menu"
+
+click "$ex" "$ey"
+new_window exit-question-again >/dev/null
+settle exit-question-again
+xdotool key Return
+expect_exit answered-yes
+
+# --- started again: English from the start -------------------------------------------------
+
+launch "$program"
+settle restarted
+expect_change start restarted "${avvio_place[@]}" "after a restart, the caption of \"Avvio\""
+
+rm -rf "$copy"
+echo "PASS: sounds box, language and exit question of the zorbatel2 menu"
