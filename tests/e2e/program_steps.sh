@@ -72,6 +72,20 @@ menu_bar_height() {
     awk 'NR == 2 { top = $3 } NR > 2 && $3 != top { print NR - 1; exit }'
 }
 
+# Centre x of each entry of a menu bar `bar` pixels high in a screenshot: the
+# groups of dark text pixels (all three channels low) along the bar's middle
+# row, split where the gap is wider than a word space. (session.sh's
+# menu_entries reads the channels one field late and takes a red or brown
+# background for text.)
+menu_bar_entries() {
+    convert "$shots/$1.png" -crop "${screen_w}x1+0+$(($2 / 2))" +repage -depth 8 txt:- |
+    awk -F'[(),: ]+' 'NR > 1 && $3 < 100 && $4 < 100 && $5 < 100 {
+                          if (seen && $1 - last > 15) { print int((first + last) / 2); first = $1 }
+                          if (!seen) { first = $1; seen = 1 }
+                          last = $1 }
+                      END { if (seen) print int((first + last) / 2) }'
+}
+
 # The checks of a step: a rectangle (x y w h in pixels) of two screenshots.
 expect_change() {  # expect_change <before> <after> x y w h <what should have changed>
     changed "$1" "$2" "$3" "$4" "$5" "$6" || fail "$2" "$7 did not change"
