@@ -23,11 +23,7 @@ source "$here/session.sh"
 source "$here/program_steps.sh"
 
 settle start
-# Inside "Avvio" (2400, 4920, 3855 x 1215 of 8505 x 6525), clear of the
-# background around it, which is new at every start.
-avvio_left=$(px 2400 0 8505) avvio_top=$(py 4920 0 6525 0)
-avvio_place=($((avvio_left + 3)) $((avvio_top + 3))
-             $(($(px 6255 0 8505) - avvio_left - 6)) $(($(py 6135 0 6525 0) - avvio_top - 6)))
+read -r -a avvio_place <<<"$(avvio_inside)"
 avvio_to_menu start menu
 
 # --- places of the menu window (design 9405 x 6840 below its menu bar) -----------------
@@ -70,15 +66,8 @@ expect_same sounds-off menu-again "${tick[@]}" "on the menu opened again, the un
 
 # --- "Lingua" -> "English" --------------------------------------------------------------
 
-mapfile -t entries < <(menu_bar_entries menu-again "$bar")
-(( ${#entries[@]} == 1 )) || fail menu-again "menu bar entries found at x = ${entries[*]}; expected \"Lingua\" alone"
-windows_before=$(visible_windows)
-click "${entries[0]}" $((bar / 2))
-read -r mx my mw mh <<<"$(new_window language-menu)"
-settle language-menu
 # Five entries by file name: Deutsch, English, Español, Français, Italiano.
-click $((mx + mw / 3)) $((my + mh * 3 / 10))
-wait_for_change language-menu english
+choose_language menu-again english 1 5
 rest english
 expect_change menu-again english "${exit_button[@]}" "the caption of \"Esci\""
 expect_change menu-again english "${check_caption[@]}" "the caption of \"Suoni attivati\""

@@ -121,3 +121,26 @@ choose_in_menu() {
     click "$cx" "$cy"
     wait_for_change "$2" "$3"
 }
+
+# Inside "Avvio" on the start window, clear of the background around it,
+# which is new at every start: x y w h.
+avvio_inside() {
+    local left top
+    left=$(px 2400 0 8505) top=$(py 4920 0 6525 0)
+    echo $((left + 3)) $((top + 3)) $(($(px 6255 0 8505) - left - 6)) $(($(py 6135 0 6525 0) - top - 6))
+}
+
+# Opens "Lingua" on the menu shot as `menu` and clicks its entry `index`
+# (from 0) of `count`; the menu after the choice is shot as `next`.
+choose_language() {
+    local menu=$1 next=$2 index=$3 count=$4 bar mx my mw mh
+    bar=$(menu_bar_height "$menu")
+    mapfile -t entries < <(menu_bar_entries "$menu" "$bar")
+    (( ${#entries[@]} == 1 )) || fail "$menu" "menu bar entries found at x = ${entries[*]}; expected \"Lingua\" alone"
+    windows_before=$(visible_windows)
+    click "${entries[0]}" $((bar / 2))
+    read -r mx my mw mh <<<"$(new_window "$next-languages")"
+    settle "$next-languages"
+    click $((mx + mw / 3)) $((my + mh * (2 * index + 1) / (2 * count)))
+    wait_for_change "$next-languages" "$next"
+}
