@@ -20,14 +20,7 @@ choose_in_menu 1 menu exercise1
 
 menu_bar=$(menu_bar_height exercise1)
 (( menu_bar > 10 && menu_bar < 40 )) || fail exercise1 "no menu bar at the top of exercise 1"
-x() { px "$1" 0 9585; }
-y() { py "$1" 0 6960 "$menu_bar"; }
-# A rectangle given in twips, shrunk by a few pixels to stay clear of edges.
-inner() {
-    local l t r b
-    l=$(x "$1"); t=$(y "$2"); r=$(x $(($1 + $3))); b=$(y $(($2 + $4)))
-    echo "$((l + 3)) $((t + 3)) $((r - l - 6)) $((b - t - 6))"
-}
+use_design 9585 6960 "$menu_bar"
 panel=(7440 120)  # PicturesattiErrati; its children are placed inside it
 read -r -a face <<<"$(inner $((panel[0] + 480)) $((panel[1] + 120)) 1095 975)"
 read -r -a right_count <<<"$(inner $((panel[0] + 1440)) $((panel[1] + 1080)) 495 500)"
@@ -43,25 +36,14 @@ rest exercise1
 
 # --- the answer buttons, left to right, until the right answer -------------------------
 
-before=exercise1 answered=''
-for code in 0 1 2 3; do
-    click "$(x $((button_left[code] + button_size[0] / 2)))" "$(y $((button_top + button_size[1] / 2)))"
-    wait_for_change "$before" "answer$code"
-    rest "answer$code"
-    if changed "$before" "answer$code" "${right_count[@]}"; then
-        expect_same "$before" "answer$code" "${wrong_count[@]}" "after a right answer, the wrong count"
-        expect_same exercise1 "answer$code" "${face[@]}" "after a right answer, the smiling face"
-        expect_change exercise1 "answer$code" "${avanti_place[@]}" "after a right answer, the disabled \"avanti\""
-        answered=answer$code
-        break
-    fi
-    expect_change "$before" "answer$code" "${wrong_count[@]}" "after answer $code (neither count changed): the wrong count"
-    expect_change exercise1 "answer$code" "${face[@]}" "after a wrong answer, the smiling face"
-    expect_same exercise1 "answer$code" "${avanti_place[@]}" "after a wrong answer, the disabled \"avanti\""
-    before=answer$code
+places=()
+for left in "${button_left[@]}"; do
+    places+=("$(x $((left + button_size[0] / 2)))" "$(y $((button_top + button_size[1] / 2)))")
 done
-[[ -n $answered ]] || fail "$before" "none of the four answer buttons was right"
-echo "right answer with button $code"
+try_answers exercise1 "${places[@]}"
+# Only the smiling face shows when the window opens.
+expect_same exercise1 "$answered" "${face[@]}" "after a right answer, the smiling face"
+echo "right answer at $answered"
 
 # --- "avanti": the next question ---------------------------------------------------------
 

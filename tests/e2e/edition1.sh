@@ -61,27 +61,9 @@ avanti=(9720 6840 1935 975)
 read -r -a avanti_place <<<"$(inner "${avanti[@]}")"
 rest exercise1
 
-before=exercise1 answered=''
-for button in 720 5880; do  # BtDentro, BtFuori
-    click_control "$button" 6240 2055 1695
-    wait_for_change "$before" "answer$button"
-    rest "answer$button"
-    if changed "$before" "answer$button" "${right_count[@]}"; then
-        expect_same "$before" "answer$button" "${wrong_count[@]}" "after a right answer, the wrong count"
-        # A fresh window shows the laughing face over the sad one: compare
-        # with the sad face of a wrong answer, when there was one.
-        [[ $before == exercise1 ]] ||
-            expect_change "$before" "answer$button" "${face[@]}" "after a right answer, the sad face"
-        expect_change exercise1 "answer$button" "${avanti_place[@]}" "after a right answer, the disabled \"avanti\""
-        answered=answer$button
-        break
-    fi
-    expect_change "$before" "answer$button" "${wrong_count[@]}" "after a wrong answer, the wrong count"
-    expect_change exercise1 "answer$button" "${face[@]}" "after a wrong answer, the laughing face"
-    expect_same exercise1 "answer$button" "${avanti_place[@]}" "after a wrong answer, the disabled \"avanti\""
-    before=answer$button
-done
-[[ -n $answered ]] || fail "$before" "neither answer button was right"
+# BtDentro and BtFuori
+read -r -a places <<<"$(centre 720 6240 2055 1695) $(centre 5880 6240 2055 1695)"
+try_answers exercise1 "${places[@]}"
 
 # --- the menu bar: reset, about box, return question No -------------------------------------
 

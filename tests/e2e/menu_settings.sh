@@ -29,13 +29,7 @@ avvio_to_menu start menu
 # --- places of the menu window (design 9405 x 6840 below its menu bar) -----------------
 
 bar=$(menu_bar_height menu)
-x() { px "$1" 0 9405; }
-y() { py "$1" 0 6840 "$bar"; }
-inner() {
-    local l t r b
-    l=$(x "$1"); t=$(y "$2"); r=$(x $(($1 + $3))); b=$(y $(($2 + $4)))
-    echo "$((l + 3)) $((t + 3)) $((r - l - 6)) $((b - t - 6))"
-}
+use_design 9405 6840 "$bar"
 check1=(1440 5880 2415 375)
 # The tick box stands at the control's left end, as high as the text.
 box_y=$(y $((check1[1] + check1[3] / 2)))

@@ -4,6 +4,12 @@
 # it to end, new top-level windows (message boxes, menus), the menu bar, and
 # the checks of a step, which keep the screenshots when they fail.
 
+# An X server resets itself when its last client leaves, and refuses
+# connections meanwhile: a program started again right after the previous
+# one ended could find no display. One client stays connected for the whole
+# session (it ends with the server).
+xprop -root -spy >/dev/null 2>&1 &
+
 # launch <program path> [command prefix ...]: starts the program with the
 # session's own lock and settings folders (a prefix may set others) and waits
 # for its first window. Windows are found by class, which stays the program's
@@ -143,4 +149,62 @@ choose_language() {
     settle "$next-languages"
     click $((mx + mw / 3)) $((my + mh * (2 * index + 1) / (2 * count)))
     wait_for_change "$next-languages" "$next"
+}
+
+# --- places of a window scaled to the screen ---------------------------------------------
+
+# Sets the window for x, y and inner: its design width and height (twips)
+# and the height of its menu bar (pixels, 0 for none).
+use_design() { design=("$1" "$2" "$3"); }
+x() { px "$1" 0 "${design[0]}"; }
+y() { py "$1" 0 "${design[1]}" "${design[2]}"; }
+# A rectangle given in twips, shrunk by a few pixels to stay clear of edges.
+inner() {
+    local l t r b
+    l=$(x "$1"); t=$(y "$2"); r=$(x $(($1 + $3))); b=$(y $(($2 + $4)))
+    echo "$((l + 3)) $((t + 3)) $((r - l - 6)) $((b - t - 6))"
+}
+
+# --- an answer read back from the screen ----------------------------------------------------
+
+# judge_answer <before> <after> <opening>: reads the answer between two shots
+# from the places right_count, wrong_count, face and avanti_place (the shot
+# `opening` shows the window as it opened); succeeds for a right answer,
+# fails the step unless it was a plain wrong one.
+judge_answer() {
+    local before=$1 after=$2 opening=$3
+    if changed "$before" "$after" "${right_count[@]}"; then
+        expect_same "$before" "$after" "${wrong_count[@]}" "after a right answer, the wrong count"
+        [[ $before == "$opening" ]] ||
+            expect_change "$before" "$after" "${face[@]}" "after a right answer, the face of the wrong one"
+        expect_change "$opening" "$after" "${avanti_place[@]}" "after a right answer, the disabled \"avanti\""
+        return 0
+    fi
+    expect_change "$before" "$after" "${wrong_count[@]}" "after an answer, neither count; the wrong count"
+    expect_change "$opening" "$after" "${face[@]}" "after a wrong answer, the face of the opened window"
+    expect_same "$opening" "$after" "${avanti_place[@]}" "after a wrong answer, the disabled \"avanti\""
+    return 1
+}
+
+# try_answers <opening shot> <x y> ...: clicks the answer buttons at these
+# places in turn, each answer read back by judge_answer (the script's `rest`
+# parks the pointer), until the right one; sets `answered` to its shot.
+try_answers() {
+    local opening=$1 before=$1 step i=0
+    shift
+    answered=''
+    while (( $# >= 2 )); do
+        step=answer$i
+        click "$1" "$2"
+        shift 2
+        wait_for_change "$before" "$step"
+        rest "$step"
+        if judge_answer "$before" "$step" "$opening"; then
+            answered=$step
+            return 0
+        fi
+        before=$step
+        i=$((i + 1))
+    done
+    fail "$before" "none of the answer buttons was right"
 }
