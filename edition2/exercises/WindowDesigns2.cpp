@@ -65,9 +65,31 @@ ControlSpec panelLabel(const char *name, std::array<int, 4> place, const char *c
             .parent = Panel};
 }
 
-ControlSpec panel(std::array<int, 4> place)
+// The white scoreboard panel: the two faces, one over the other, and the
+// captions and counts of right and wrong answers.
+struct PanelLayout {
+    using Place = std::array<int, 4>;
+    Place faces, esatti, esattiCount, errati, erratiCount;
+    Qt::Alignment alignment;
+};
+// Beside the drawing in the answer windows, a strip along the bottom in the
+// drag-and-drop windows.
+constexpr PanelLayout AnswerPanel{{480, 120, 1095, 975}, {120, 1200, 1215, 375}, {1440, 1080, 495, 615},
+                                  {120, 1680, 1215, 495}, {1440, 1605, 495, 615}, Qt::AlignHCenter};
+constexpr PanelLayout DragPanel{{240, 120, 735, 735}, {1200, 360, 1215, 375}, {2520, 240, 615, 615},
+                                {3240, 360, 1215, 405}, {4680, 240, 615, 615}, Qt::AlignRight};
+
+std::vector<ControlSpec> scoreboard(const PanelLayout &l, std::array<int, 4> place)
 {
-    return {.kind = ControlKind::PictureBox, .name = Panel, .place = place, .border = true, .background = Background::White};
+    return {
+        {.kind = ControlKind::PictureBox, .name = Panel, .place = place, .border = true, .background = Background::White},
+        face("ComandoIconaNo", l.faces, false),
+        face("ComandoIconaSi", l.faces, true),
+        panelLabel("Label1", l.esatti, "Esatti", 12, l.alignment),
+        panelLabel("EtichettaEsatti", l.esattiCount, "0", 20.25, l.alignment),
+        panelLabel("Label2", l.errati, "Errati", 12, l.alignment),
+        panelLabel("EtichettaErrati", l.erratiCount, "0", 20.25, l.alignment),
+    };
 }
 
 FormDesign answerWindow(const ExerciseSpec &spec)
@@ -87,13 +109,7 @@ FormDesign answerWindow(const ExerciseSpec &spec)
                      .cursor = QStringLiteral("pointer_arrow")});
     c.push_back({.kind = ControlKind::Image, .name = QStringLiteral("Image2"), .place = {3240, l.rowTop, 1215, 1215}});
     c.push_back(avantiButton(l.avanti, QStringLiteral("pointer_arrow")));
-    c.push_back(panel({l.panelLeft, l.panelTop, 2055, 2175}));
-    c.push_back(face("ComandoIconaNo", {480, 120, 1095, 975}, false));
-    c.push_back(face("ComandoIconaSi", {480, 120, 1095, 975}, true));
-    c.push_back(panelLabel("Label1", {120, 1200, 1215, 375}, "Esatti", 12, Qt::AlignHCenter));
-    c.push_back(panelLabel("Label2", {120, 1680, 1215, 495}, "Errati", 12, Qt::AlignHCenter));
-    c.push_back(panelLabel("EtichettaEsatti", {1440, 1080, 495, 615}, "0", 20.25, Qt::AlignHCenter));
-    c.push_back(panelLabel("EtichettaErrati", {1440, 1605, 495, 615}, "0", 20.25, Qt::AlignHCenter));
+    append(c, scoreboard(AnswerPanel, {l.panelLeft, l.panelTop, 2055, 2175}));
     append(c, exerciseMenuCommands());
     return design;
 }
@@ -138,13 +154,7 @@ FormDesign dragWindow(const ExerciseSpec &spec)
                      .cursor = QStringLiteral("pointer_plane"),
                      .draggable = true});
     c.push_back(avantiButton(l.avanti, {}));
-    c.push_back(panel({120, l.panelTop, 5775, 975}));
-    c.push_back(face("ComandoIconaNo", {240, 120, 735, 735}, false));
-    c.push_back(face("ComandoIconaSi", {240, 120, 735, 735}, true));
-    c.push_back(panelLabel("Label1", {1200, 360, 1215, 375}, "Esatti", 12, Qt::AlignRight));
-    c.push_back(panelLabel("EtichettaEsatti", {2520, 240, 615, 615}, "0", 20.25, Qt::AlignRight));
-    c.push_back(panelLabel("Label2", {3240, 360, 1215, 405}, "Errati", 12, Qt::AlignRight));
-    c.push_back(panelLabel("EtichettaErrati", {4680, 240, 615, 615}, "0", 20.25, Qt::AlignRight));
+    append(c, scoreboard(DragPanel, {120, l.panelTop, 5775, 975}));
     append(c, exerciseMenuCommands());
     return design;
 }

@@ -80,8 +80,7 @@ void AnswerWindow::exerciseClick(Control &control)
         echo(region, control);
         break;
     case AnswerQuestion::Outcome::Wrong:
-        markWrong();
-        program().feedback().PlayFailureSound();
+        answeredWrong();
         break;
     case AnswerQuestion::Outcome::Ignored:
         break;

@@ -71,8 +71,7 @@ void DragDropWindow::Drop(Control &target, Control &source)
         target.setEnabled(false);
         break;
     case DragQuestion::Outcome::Wrong:
-        markWrong();
-        program().feedback().PlayFailureSound();
+        answeredWrong();
         break;
     case DragQuestion::Outcome::Ignored:
         break;

@@ -86,12 +86,13 @@ void ExerciseWindow::markRight()
         label->setCaption(text(Scoreboard::answerLabel(score_.correct())));
 }
 
-void ExerciseWindow::markWrong()
+void ExerciseWindow::answeredWrong()
 {
     showFace(false);
     score_.addWrong();
     if (Control *label = control(QStringLiteral("EtichettaErrati")))
         label->setCaption(text(Scoreboard::answerLabel(score_.wrong())));
+    program().feedback().PlayFailureSound();
 }
 
 void ExerciseWindow::newBackColor() { setBackColor(program().feedback().RandomBackColor()); }

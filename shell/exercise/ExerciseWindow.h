@@ -30,9 +30,10 @@ protected:
     // A click on a control that is not one of the shared ones.
     virtual void exerciseClick(Control &) {}
 
-    // The shared first steps of a right or a wrong answer: face and count.
+    // The first steps of a right answer: face and count.
     void markRight();
-    void markWrong();
+    // A wrong answer: face, count and the failure sound.
+    void answeredWrong();
     void newBackColor();
     Scoreboard &score() { return score_; }
     void setEnabled(const QString &name, bool enabled, int index = -1);
