@@ -1,0 +1,60 @@
+// Resident memory of each program at its menu, and what 10,000 cycles of
+// opening an exercise window from the menu and going back add to it. Run it
+// on the display the programs use (bench.sh gives it an Xvfb).
+#include "support/DrivenProgram.h"
+#include "support/Figures.h"
+
+#include "shell/exercise/ExerciseWindow.h"
+
+#include <QApplication>
+#include <QLocale>
+
+using namespace zorbatel;
+using zorbatel::bench::DrivenProgram;
+
+namespace {
+
+constexpr int ExerciseCount = 10;
+constexpr double TargetGrowthMiB = 2;
+
+void cycle(DrivenProgram &driven, int exercise)
+{
+    DrivenProgram::returnToMenu(driven.openFromMenu(exercise));
+    DrivenProgram::settle();
+}
+
+void measureEdition(Edition edition, const QString &programName, int cycles)
+{
+    DrivenProgram driven(edition, QStringLiteral(ZORBATEL_PROGRAM_DIR));
+    DrivenProgram::click(driven.start(), QStringLiteral("BottoneAvvio"));
+    DrivenProgram::settle();
+    bench::printInfo(programName + QStringLiteral(" in-process, at the menu"), bench::residentMiB(),
+                     QStringLiteral("MiB"));
+    // Every window once, so that what is made once per run is there already.
+    for (int exercise = 1; exercise <= ExerciseCount; ++exercise)
+        cycle(driven, exercise);
+    driven.forgetRecords();
+    const double before = bench::residentMiB();
+    for (int i = 0; i < cycles; ++i) {
+        cycle(driven, i % ExerciseCount + 1);
+        driven.forgetRecords();
+    }
+    const double after = bench::residentMiB();
+    const QString cyclesText = QLocale(QLocale::English).toString(cycles);
+    bench::printInfo(programName + QStringLiteral(" at the menu after %1 exercise windows").arg(cyclesText), after,
+                     QStringLiteral("MiB"));
+    bench::printFigure(programName + QStringLiteral(" growth over %1 open/close cycles").arg(cyclesText),
+                       after - before, QStringLiteral("MiB"), TargetGrowthMiB);
+}
+
+}  // namespace
+
+// The one argument, when given, is the number of cycles (for profiling runs).
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const int cycles = argc > 1 ? QByteArray(argv[1]).toInt() : 10000;
+    measureEdition(Edition::Two, QStringLiteral("zorbatel2"), cycles);
+    measureEdition(Edition::One, QStringLiteral("zorbatel"), cycles);
+    return 0;
+}
