@@ -56,7 +56,7 @@ expect_same "$answered" next-question "${wrong_count[@]}" "on the next question,
 
 # --- "Azzera conteggio": both counts back to "0" ------------------------------------------
 
-mapfile -t entries < <(menu_bar_entries next-question "$menu_bar")
+mapfile -t entries < <(menu_entries next-question "$menu_bar")
 (( ${#entries[@]} == 3 )) || fail next-question "menu bar entries found at x = ${entries[*]}; expected three"
 click "${entries[0]}" $((menu_bar / 2))
 wait_for_change next-question reset

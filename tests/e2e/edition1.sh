@@ -32,7 +32,7 @@ window_bar() {
     (( bar > 10 && bar < 40 )) || fail "$1" "no menu bar at the top of the exercise"
 }
 menu_commands() {
-    mapfile -t entries < <(menu_bar_entries "$1" "$bar")
+    mapfile -t entries < <(menu_entries "$1" "$bar")
     (( ${#entries[@]} == 3 )) || fail "$1" "menu bar entries found at x = ${entries[*]}; expected three"
 }
 # Clicks a menu bar entry and waits for the message box it opens.

@@ -49,7 +49,7 @@ expect_change menu sounds-off "${tick[@]}" "the tick of \"Suoni attivati\""
 
 choose_in_menu 1 sounds-off exercise1
 exercise_bar=$(menu_bar_height exercise1)
-mapfile -t entries < <(menu_bar_entries exercise1 "$exercise_bar")
+mapfile -t entries < <(menu_entries exercise1 "$exercise_bar")
 (( ${#entries[@]} == 3 )) || fail exercise1 "menu bar entries found at x = ${entries[*]}; expected three"
 click "${entries[2]}" $((exercise_bar / 2))
 wait_for_change exercise1 return-question

@@ -4,12 +4,6 @@
 # it to end, new top-level windows (message boxes, menus), the menu bar, and
 # the checks of a step, which keep the screenshots when they fail.
 
-# An X server resets itself when its last client leaves, and refuses
-# connections meanwhile: a program started again right after the previous
-# one ended could find no display. One client stays connected for the whole
-# session (it ends with the server).
-xprop -root -spy >/dev/null 2>&1 &
-
 # launch <program path> [command prefix ...]: starts the program with the
 # session's own lock and settings folders (a prefix may set others) and waits
 # for its first window. Windows are found by class, which stays the program's
@@ -78,20 +72,6 @@ menu_bar_height() {
     awk 'NR == 2 { top = $3 } NR > 2 && $3 != top { print NR - 1; exit }'
 }
 
-# Centre x of each entry of a menu bar `bar` pixels high in a screenshot: the
-# groups of dark text pixels (all three channels low) along the bar's middle
-# row, split where the gap is wider than a word space. (session.sh's
-# menu_entries reads the channels one field late and takes a red or brown
-# background for text.)
-menu_bar_entries() {
-    convert "$shots/$1.png" -crop "${screen_w}x1+0+$(($2 / 2))" +repage -depth 8 txt:- |
-    awk -F'[(),: ]+' 'NR > 1 && $3 < 100 && $4 < 100 && $5 < 100 {
-                          if (seen && $1 - last > 15) { print int((first + last) / 2); first = $1 }
-                          if (!seen) { first = $1; seen = 1 }
-                          last = $1 }
-                      END { if (seen) print int((first + last) / 2) }'
-}
-
 # The checks of a step: a rectangle (x y w h in pixels) of two screenshots.
 expect_change() {  # expect_change <before> <after> x y w h <what should have changed>
     changed "$1" "$2" "$3" "$4" "$5" "$6" || fail "$2" "$7 did not change"
@@ -141,7 +121,7 @@ avvio_inside() {
 choose_language() {
     local menu=$1 next=$2 index=$3 count=$4 bar mx my mw mh
     bar=$(menu_bar_height "$menu")
-    mapfile -t entries < <(menu_bar_entries "$menu" "$bar")
+    mapfile -t entries < <(menu_entries "$menu" "$bar")
     (( ${#entries[@]} == 1 )) || fail "$menu" "menu bar entries found at x = ${entries[*]}; expected \"Lingua\" alone"
     windows_before=$(visible_windows)
     click "${entries[0]}" $((bar / 2))

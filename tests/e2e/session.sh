@@ -46,7 +46,7 @@ fail() {
 # --- the X server and the program ------------------------------------------
 
 # Xvfb picks a free display itself and writes its number to the given descriptor.
-Xvfb -displayfd 3 -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+Xvfb -noreset -displayfd 3 -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do
     [[ -s $work/display ]] && break
@@ -136,13 +136,12 @@ drag() {
     sleep 0.2
 }
 
-# Centre x of each entry of a menu bar `menu` pixels high in a screenshot:
-# the groups of dark text pixels along the bar's middle row, split where
-# the gap is wider than a word space. Every background colour has a bright
-# channel, the entries' text has none.
+# Centre x of each entry of a menu bar `bar` pixels high in a screenshot: the
+# groups of dark text pixels (all three channels low) along the bar's middle
+# row, split where the gap is wider than a word space.
 menu_entries() {
-    convert "$shots/$1.png" -crop "${screen_w}x1+0+$(($2 / 2))" +repage txt:- |
-    awk -F'[,:() ]+' '/^[0-9]/ && $4 < 100 && $5 < 100 && $6 < 100 {
+    convert "$shots/$1.png" -crop "${screen_w}x1+0+$(($2 / 2))" +repage -depth 8 txt:- |
+    awk -F'[(),: ]+' 'NR > 1 && $3 < 100 && $4 < 100 && $5 < 100 {
                           if (seen && $1 - last > 15) { print int((first + last) / 2); first = $1 }
                           if (!seen) { first = $1; seen = 1 }
                           last = $1 }
