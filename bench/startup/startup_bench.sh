@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Process start to the first painted start window of each program under a
+# private Xvfb, against a minimal Qt 6 Widgets program with one frameless
+# full-screen window measured in the same run; then resident memory of each
+# program at its menu (after a click on "Avvio").
+#
+#   startup_bench.sh BIN_DIR [ROUNDS]
+#
+# BIN_DIR holds zorbatel2, zorbatel, minimal_window and first_paint_probe.
+set -euo pipefail
+
+bin=${1:?usage: startup_bench.sh BIN_DIR [ROUNDS]}
+rounds=${2:-7}
+screen_w=1024
+screen_h=768
+menu_target_mib=60
+
+work=$(mktemp -d)
+mkdir -m 700 "$work/runtime"
+xvfb_pid=''
+finish() {
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap finish EXIT
+
+# A black root window (-br), so the probe sees the first paint.
+Xvfb -displayfd 3 -screen 0 "${screen_w}x${screen_h}x24" -br -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [[ -s $work/display ]] && break
+    sleep 0.1
+done
+[[ -s $work/display ]] || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$(head -n1 "$work/display")
+export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config
+
+programs=(minimal_window zorbatel2)
+[[ -x $bin/zorbatel ]] && programs+=(zorbatel)
+
+# Where "Avvio" is on this screen: edition 2 scales its start window to the
+# screen, edition 1 keeps the design places (twips / 15).
+declare -A avvio=(
+    [zorbatel2]="$(( (2400 + 3855 / 2) * screen_w / 8505 )),$(( (4920 + 1215 / 2) * screen_h / 6525 ))"
+    [zorbatel]="$(( (2400 + 3855 / 2) / 15 )),$(( (3360 + 1215 / 2) / 15 ))"
+)
+
+probe() { "$bin/first_paint_probe" "$@" 2>>"$work/probe.log"; }
+value() { awk -v key="$1" '$1 == key { print $2 }'; }
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+# Rounds alternate between the programs, so a busy moment of the machine
+# weighs on all of them alike.
+for _ in $(seq "$rounds"); do
+    for program in "${programs[@]}"; do
+        probe "$bin/$program" | value first-paint-ms >>"$work/$program.ms"
+    done
+done
+
+baseline=$(median <"$work/minimal_window.ms")
+printf '%-58s %9.1f ms\n' "minimal Qt 6 Widgets window: start to first paint" "$baseline"
+for program in "${programs[@]:1}"; do
+    ms=$(median <"$work/$program.ms")
+    target=$(awk -v b="$baseline" 'BEGIN { printf "%.1f", 1.5 * b }')
+    verdict=$(awk -v m="$ms" -v t="$target" 'BEGIN { print (m < t ? "ok" : "MISSED") }')
+    printf '%-58s %9.1f ms   (target under %s ms = 1.5 x baseline)  %s\n' \
+        "$program: start to first painted start window" "$ms" "$target" "$verdict"
+done
+
+printf '%-58s %9.1f MiB\n' "minimal Qt 6 Widgets window: resident memory" \
+    "$(probe "$bin/minimal_window" | value resident-mib)"
+for program in "${programs[@]:1}"; do
+    mib=$(probe --click "${avvio[$program]}" "$bin/$program" | value resident-mib)
+    verdict=$(awk -v m="$mib" -v t="$menu_target_mib" 'BEGIN { print (m < t ? "ok" : "MISSED") }')
+    printf '%-58s %9.1f MiB  (target under %s MiB)  %s\n' "$program: resident memory at the menu" "$mib" \
+        "$menu_target_mib" "$verdict"
+done
+grep -v -i -e pulseaudio -e 'audio device' "$work/probe.log" >&2 || true
