@@ -1,0 +1,86 @@
+// libFuzzer target: the translation walk of edition 2's windows with any
+// bytes as the translation file. The start, menu, an answer-button and a
+// drag-and-drop window stay loaded (offscreen) and are walked with every
+// input; no input may crash a walk or give a control a text longer than a
+// reader gives.
+#include "edition2/exercises/Catalogue2.h"
+#include "edition2/exercises/WindowDesigns2.h"
+#include "edition2/language/ProfileText.h"
+#include "edition2/language/ProfileValues.h"
+#include "edition2/language/WindowTranslation.h"
+#include "shell/Program.h"
+#include "shell/forms/Form.h"
+#include "shell/windows/ShellDesigns.h"
+#include "tests/support/RecordingServices.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+using namespace zorbatel;
+
+namespace {
+
+// The program the windows belong to, made once for the whole run.
+struct Windows {
+    testing::RecordingServices services;
+    RandomSource random;
+    Program program{Edition::Two, services, random};
+    std::vector<std::unique_ptr<Form>> forms;
+
+    Windows()
+    {
+        for (FormDesign design : {startWindowDesign(Edition::Two), menuWindowDesign(Edition::Two),
+                                  edition2::exerciseWindowDesign(edition2::exercise(1)),
+                                  edition2::exerciseWindowDesign(edition2::exercise(6))}) {
+            forms.push_back(std::make_unique<Form>(program, std::move(design)));
+            forms.back()->show();
+        }
+    }
+};
+
+// Made once and kept to the end: the process ends with the fuzzer, and Qt's
+// fonts would otherwise be torn down under windows that still use them.
+Windows &windows()
+{
+    static Windows *const made = new Windows;
+    return *made;
+}
+
+void checkTexts(const Form &window)
+{
+    for (const Control *control : window.controls()) {
+        for (const QString &text : {control->caption(), control->toolTip(), control->tag()}) {
+            if (text.toUcs4().size() > language::ProfileValues::MaxValueLength) {
+                std::fprintf(stderr, "%s got a text of %lld characters\n", qPrintable(control->key()),
+                             static_cast<long long>(text.size()));
+                std::abort();
+            }
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication *const app = new QApplication(*argc, *argv);
+    Q_UNUSED(app);
+    windows();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const std::optional<language::ProfileValues> file =
+        language::ProfileValues::parse(language::decodeProfileText(bytes).text);
+    for (const auto &form : windows().forms) {
+        language::translateWindow(*form, file);
+        checkTexts(*form);
+    }
+    return 0;
+}
