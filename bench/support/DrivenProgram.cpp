@@ -101,16 +101,21 @@ void DrivenProgram::click(Form &window, const QString &name, int index)
         qFatal("%s cannot be clicked", qPrintable(control.key()));
 }
 
-void DrivenProgram::answerRight(ExerciseWindow &window)
+int DrivenProgram::answerRight(ExerciseWindow &window)
 {
     if (auto *answers = dynamic_cast<AnswerWindow *>(&window)) {
         click(window, answerButtons(window).names[answers->question().rightRegion()]);
-        return;
+        return 1;
     }
     auto &drag = dynamic_cast<DragDropWindow &>(window);
-    for (int row = 1; row <= DragQuestion::Rows; ++row)
-        if (!drag.question().rowDone(row))
+    int given = 0;
+    for (int row = 1; row <= DragQuestion::Rows; ++row) {
+        if (!drag.question().rowDone(row)) {
             dropOnRow(drag, row, drag.question().rowRegion(row));
+            ++given;
+        }
+    }
+    return given;
 }
 
 void DrivenProgram::answerWrong(ExerciseWindow &window)

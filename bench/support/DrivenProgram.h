@@ -28,8 +28,9 @@ public:
 
     // A click on the control, as its widget delivers it.
     static void click(Form &window, const QString &name, int index = -1);
-    // Answers the open question right: one button, or a drop on every row.
-    static void answerRight(ExerciseWindow &window);
+    // Answers the open question right: one button, or a drop on every row
+    // still open. Returns the number of right answers given.
+    static int answerRight(ExerciseWindow &window);
     // One wrong button, or one wrong drop on the first open row.
     static void answerWrong(ExerciseWindow &window);
     // "avanti".
