@@ -11,6 +11,7 @@ packages=(
     fonts-noto-color-emoji fonts-liberation2 fonts-comic-neue
     xvfb xdotool imagemagick x11-utils
     appstream desktop-file-utils dpkg-dev file
+    python3 clang libclang-rt-14-dev valgrind
 )
 missing=()
 for p in "${packages[@]}"; do
