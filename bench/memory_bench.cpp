@@ -54,7 +54,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const int cycles = argc > 1 ? QByteArray(argv[1]).toInt() : 10000;
-    measureEdition(Edition::Two, QStringLiteral("zorbatel2"), cycles);
-    measureEdition(Edition::One, QStringLiteral("zorbatel"), cycles);
+    DrivenProgram::forEachEdition(
+        [cycles](Edition edition, const QString &programName) { measureEdition(edition, programName, cycles); });
     return 0;
 }

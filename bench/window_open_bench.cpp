@@ -87,7 +87,6 @@ void measureEdition(Edition edition, const QString &programName)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    measureEdition(Edition::Two, QStringLiteral("zorbatel2"));
-    measureEdition(Edition::One, QStringLiteral("zorbatel"));
+    DrivenProgram::forEachEdition(measureEdition);
     return 0;
 }

@@ -69,6 +69,13 @@ const QString &folder()
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    // Qt notes every path with a NUL character ("Broken filename"): noise here.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString path = folder() + QStringLiteral("/input.ini");

@@ -67,6 +67,8 @@ void checkTexts(const Form &window)
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's notes on the offscreen platform and fonts are noise here.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     static QApplication *const app = new QApplication(*argc, *argv);
     Q_UNUSED(app);
     windows();

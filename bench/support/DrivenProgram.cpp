@@ -149,6 +149,12 @@ ExerciseWindow &DrivenProgram::openFromMenu(int number)
     qFatal("the menu has no button for exercise %d", number);
 }
 
+void DrivenProgram::forEachEdition(const std::function<void(Edition, const QString &)> &measure)
+{
+    measure(Edition::Two, QStringLiteral("zorbatel2"));
+    measure(Edition::One, QStringLiteral("zorbatel"));
+}
+
 void DrivenProgram::settle()
 {
     QCoreApplication::processEvents();

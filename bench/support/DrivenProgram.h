@@ -5,6 +5,7 @@
 #include "shell/exercise/ExerciseWindow.h"
 #include "tests/support/RecordingServices.h"
 
+#include <functional>
 #include <memory>
 
 namespace zorbatel::bench {
@@ -39,6 +40,9 @@ public:
     static void returnToMenu(ExerciseWindow &window);
     // Opens exercise `number` from the menu, as its button does.
     ExerciseWindow &openFromMenu(int number);
+
+    // Runs `measure` for zorbatel2, then for zorbatel, with the program's name.
+    static void forEachEdition(const std::function<void(Edition, const QString &)> &measure);
 
     // Lets the windows closed so far go, as the event loop does between events.
     static void settle();

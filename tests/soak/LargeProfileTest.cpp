@@ -1,6 +1,8 @@
 // A translation or settings file of 100 MB (a damaged disk, a wrong file
 // renamed): reading it and writing the language into it take memory in
 // proportion to the file, not more, and give the right values.
+#include "AddressSanitizer.h"
+
 #include "edition2/language/ProfileFile.h"
 
 #include <QtTest>
@@ -8,6 +10,7 @@
 #include <QRegularExpression>
 
 using namespace zorbatel::language;
+using zorbatel::testing::UnderAddressSanitizer;
 
 namespace {
 
@@ -15,14 +18,6 @@ constexpr qint64 FileBytes = 100 * 1000 * 1000;
 // Reading holds the bytes, the decoded text (two bytes a character) and
 // views into it; writing holds the lines of the text as well.
 constexpr qint64 AllowedPeakPerFileByte = 8;
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool UnderAddressSanitizer = true;
-#elif defined(__has_feature)
-constexpr bool UnderAddressSanitizer = __has_feature(address_sanitizer);
-#else
-constexpr bool UnderAddressSanitizer = false;
-#endif
 
 // The peak resident memory since the last reset (VmHWM), bytes.
 qint64 peakResidentBytes()

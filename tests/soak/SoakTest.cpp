@@ -6,6 +6,8 @@
 #include "bench/support/DrivenProgram.h"
 #include "bench/support/Figures.h"
 
+#include "AddressSanitizer.h"
+
 #include <QtTest>
 
 #include <functional>
@@ -13,16 +15,9 @@
 
 using namespace zorbatel;
 using zorbatel::bench::DrivenProgram;
+using zorbatel::testing::UnderAddressSanitizer;
 
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool UnderAddressSanitizer = true;
-#elif defined(__has_feature)
-constexpr bool UnderAddressSanitizer = __has_feature(address_sanitizer);
-#else
-constexpr bool UnderAddressSanitizer = false;
-#endif
 
 // Under AddressSanitizer a tenth of the run is enough to show a leak, and
 // resident memory means nothing: its quarantine holds freed blocks.
@@ -122,31 +117,27 @@ private Q_SLOTS:
         expectNoGrowth("questions", bench::residentMiB() - startMiB);
     }
 
-    void startWindowCycles()
+    void shellWindowCycles_data()
     {
-        QFETCH_GLOBAL(int, edition);
-        DrivenProgram driven(static_cast<Edition>(edition), QStringLiteral(ZORBATEL_PROGRAM_DIR));
-        Form &start = driven.start();
-        expectNoGrowth("start window", growthOver(driven, [&start](int) {
-                           start.close();
-                           DrivenProgram::settle();
-                           start.show();
-                       }));
-        QVERIFY(start.isLoaded());
+        QTest::addColumn<bool>("menu");
+        QTest::newRow("start window") << false;
+        QTest::newRow("menu window") << true;
     }
 
-    void menuWindowCycles()
+    void shellWindowCycles()
     {
         QFETCH_GLOBAL(int, edition);
+        QFETCH(bool, menu);
         DrivenProgram driven(static_cast<Edition>(edition), QStringLiteral(ZORBATEL_PROGRAM_DIR));
-        DrivenProgram::click(driven.start(), QStringLiteral("BottoneAvvio"));
-        Form &menu = driven.menu();
-        expectNoGrowth("menu window", growthOver(driven, [&menu](int) {
-                           menu.close();
+        if (menu)
+            DrivenProgram::click(driven.start(), QStringLiteral("BottoneAvvio"));
+        Form &window = menu ? driven.menu() : driven.start();
+        expectNoGrowth(qPrintable(window.name()), growthOver(driven, [&window](int) {
+                           window.close();
                            DrivenProgram::settle();
-                           menu.show();
+                           window.show();
                        }));
-        QVERIFY(menu.isLoaded());
+        QVERIFY(window.isLoaded());
     }
 
     void exerciseWindowCycles_data()
