@@ -1,6 +1,7 @@
-// Resident memory of each program at its menu, and what 10,000 cycles of
-// opening an exercise window from the menu and going back add to it. Run it
-// on the display the programs use (bench.sh gives it an Xvfb).
+// Resident memory of a program at its menu, and what 10,000 cycles of
+// opening an exercise window from the menu and going back add to it; in
+// process and offscreen. The real programs' memory at the menu under X is
+// measured by startup/startup_bench.sh.
 #include "support/DrivenProgram.h"
 #include "support/Figures.h"
 
@@ -28,7 +29,7 @@ void measureEdition(Edition edition, const QString &programName, int cycles)
     DrivenProgram driven(edition, QStringLiteral(ZORBATEL_PROGRAM_DIR));
     DrivenProgram::click(driven.start(), QStringLiteral("BottoneAvvio"));
     DrivenProgram::settle();
-    bench::printInfo(programName + QStringLiteral(" in-process, at the menu"), bench::residentMiB(),
+    bench::printInfo(programName + QStringLiteral(" in-process (offscreen), at the menu"), bench::residentMiB(),
                      QStringLiteral("MiB"));
     // Every window once, so that what is made once per run is there already.
     for (int exercise = 1; exercise <= ExerciseCount; ++exercise)
@@ -49,12 +50,14 @@ void measureEdition(Edition edition, const QString &programName, int cycles)
 
 }  // namespace
 
-// The one argument, when given, is the number of cycles (for profiling runs).
+// memory_bench PROGRAM [CYCLES]: one program a process (zorbatel2 or
+// zorbatel), so that neither's memory counts for the other; CYCLES for
+// profiling runs.
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    const int cycles = argc > 1 ? QByteArray(argv[1]).toInt() : 10000;
-    DrivenProgram::forEachEdition(
-        [cycles](Edition edition, const QString &programName) { measureEdition(edition, programName, cycles); });
+    const QString program = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("zorbatel2");
+    const int cycles = argc > 2 ? QByteArray(argv[2]).toInt() : 10000;
+    measureEdition(program == QLatin1String("zorbatel") ? Edition::One : Edition::Two, program, cycles);
     return 0;
 }

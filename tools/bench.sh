@@ -9,20 +9,22 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=build/bench
-benches=(window_open_bench question_cycle_bench translate_shipped_bench translate_bench resize_bench memory_bench)
+benches=(window_open_bench question_cycle_bench translate_shipped_bench translate_bench resize_bench)
 if [[ ${1:-} != --no-build ]]; then
     cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build "$build" -j 2 --target zorbatel2 zorbatel minimal_window first_paint_probe "${benches[@]}"
+    cmake --build "$build" -j 2 --target zorbatel2 zorbatel minimal_window first_paint_probe memory_bench "${benches[@]}"
 fi
 
 echo "== machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg)"
 run() {
-    echo "== $1"
+    echo "== $*"
     # Qt's notes about a missing audio device or runtime folder are not figures.
-    QT_QPA_PLATFORM=offscreen "$build/bin/$1" 2> >(grep -v -e 'does not support raise' -e XDG_RUNTIME_DIR >&2)
+    QT_QPA_PLATFORM=offscreen "$build/bin/$1" "${@:2}" 2> >(grep -v -e 'does not support raise' -e XDG_RUNTIME_DIR >&2)
 }
 for bench in "${benches[@]}"; do
     run "$bench"
 done
+run memory_bench zorbatel2
+run memory_bench zorbatel
 echo "== start-up and memory at the menu under Xvfb"
 bash bench/startup/startup_bench.sh "$build/bin"
