@@ -28,19 +28,12 @@ constexpr int WarmUpCycles = 300 / Scale;
 constexpr double AllowedGrowthMiB = 2;
 constexpr int QuestionsPerLesson = 40;
 
-int correctCounts(const DrivenProgram &driven)
+// One count summed over the ten exercise windows.
+int sumOfCounts(const DrivenProgram &driven, std::int16_t (Scoreboard::*count)() const)
 {
     int sum = 0;
     for (int n = 1; n <= 10; ++n)
-        sum += driven.exercise(n).scoreboard().correct();
-    return sum;
-}
-
-int wrongCounts(const DrivenProgram &driven)
-{
-    int sum = 0;
-    for (int n = 1; n <= 10; ++n)
-        sum += driven.exercise(n).scoreboard().wrong();
+        sum += (driven.exercise(n).scoreboard().*count)();
     return sum;
 }
 
@@ -112,8 +105,8 @@ private Q_SLOTS:
             if (startMiB == 0 && questions >= Questions / 10)
                 startMiB = bench::residentMiB();
         }
-        QCOMPARE(correctCounts(driven), answeredRight);
-        QCOMPARE(wrongCounts(driven), answeredWrong);
+        QCOMPARE(sumOfCounts(driven, &Scoreboard::correct), answeredRight);
+        QCOMPARE(sumOfCounts(driven, &Scoreboard::wrong), answeredWrong);
         expectNoGrowth("questions", bench::residentMiB() - startMiB);
     }
 
