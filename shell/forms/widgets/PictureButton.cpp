@@ -3,8 +3,7 @@
 #include "assets/Pictures.h"
 
 #include <QPainter>
-#include <QStyleOptionButton>
-#include <QStylePainter>
+#include <qdrawutil.h>
 
 namespace zorbatel {
 
@@ -16,12 +15,16 @@ void PictureButton::setPicture(const QString &assetName)
 
 void PictureButton::paintEvent(QPaintEvent *)
 {
-    QStylePainter painter(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    option.text.clear();
-    option.icon = QIcon();
-    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+    QPainter painter(this);
+    // A classic raised bevel drawn here: the desktop style would keep a
+    // cached picture of every button for every background colour it met,
+    // and a long lesson meets thousands.
+    const QBrush face = palette().brush(QPalette::Button);
+    qDrawWinButton(&painter, rect(), palette(), isDown() || isChecked(), &face);
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(4, 4, -5, -5));
+    }
 
     const QRect inner = rect().adjusted(6, 6, -6, -6);
     const QString caption = text();
