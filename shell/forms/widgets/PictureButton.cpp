@@ -21,7 +21,8 @@ void PictureButton::paintEvent(QPaintEvent *)
     // and a long lesson meets thousands.
     const QBrush face = palette().brush(QPalette::Button);
     qDrawWinButton(&painter, rect(), palette(), isDown() || isChecked(), &face);
-    if (hasFocus()) {
+    // The focus mark shows only once the keyboard has moved the focus.
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
         painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
         painter.drawRect(rect().adjusted(4, 4, -5, -5));
     }
