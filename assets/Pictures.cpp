@@ -54,7 +54,9 @@ QIcon icon(QStringView name)
 {
     // Every window takes its icon anew each time it opens: each size is drawn once.
     QIcon result;
-    for (int side : {16, 32, 48, 64, 128, 256}) {
+    // Title bars and task bars show window icons at 16 to 64 pixels; larger
+    // ones would only slow every window's opening.
+    for (int side : {16, 32, 48, 64}) {
         const QString key = QStringLiteral("zorbatel-icon:%1:%2").arg(name).arg(side);
         QPixmap pixmap;
         if (!QPixmapCache::find(key, &pixmap)) {

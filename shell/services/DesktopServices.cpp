@@ -11,10 +11,18 @@ namespace zorbatel {
 DesktopServices::DesktopServices(QString programTitle, std::function<void()> beep)
     : title_(std::move(programTitle)), beep_(beep ? std::move(beep) : std::function<void()>(&QApplication::beep))
 {
-    QObject::connect(&effect_, &QSoundEffect::statusChanged, &effect_, [this] {
-        if (effect_.status() == QSoundEffect::Error)
-            beep_();
-    });
+}
+
+QSoundEffect &DesktopServices::effect()
+{
+    if (!effect_) {
+        effect_ = std::make_unique<QSoundEffect>();
+        QObject::connect(effect_.get(), &QSoundEffect::statusChanged, effect_.get(), [this] {
+            if (effect_->status() == QSoundEffect::Error)
+                beep_();
+        });
+    }
+    return *effect_;
 }
 
 MessageAnswer DesktopServices::messageBox(const QString &text, const QString &title, MessageButtons buttons,
@@ -42,16 +50,17 @@ MessageAnswer DesktopServices::messageBox(const QString &text, const QString &ti
 void DesktopServices::playSound(const QString &path)
 {
     // The latest sound cuts off the one still playing.
-    effect_.stop();
+    if (effect_)
+        effect_->stop();
     const QFileInfo file(path);
     if (!file.isFile() || !file.isReadable()) {
         beep_();
         return;
     }
     const QUrl url = QUrl::fromLocalFile(file.absoluteFilePath());
-    if (effect_.source() != url)
-        effect_.setSource(url);
-    effect_.play();
+    if (effect().source() != url)
+        effect().setSource(url);
+    effect().play();
 }
 
 QString DesktopServices::programFolder() const { return QCoreApplication::applicationDirPath(); }
@@ -65,7 +74,8 @@ QSizeF DesktopServices::screenSizeTwips() const
 
 void DesktopServices::endProgram()
 {
-    effect_.stop();
+    if (effect_)
+        effect_->stop();
     for (QWidget *window : QApplication::topLevelWidgets())
         window->hide();
     QCoreApplication::exit(0);

@@ -5,6 +5,7 @@
 #include <QSoundEffect>
 
 #include <functional>
+#include <memory>
 
 namespace zorbatel {
 
@@ -25,7 +26,9 @@ public:
 private:
     QString title_;
     std::function<void()> beep_;
-    QSoundEffect effect_;
+    // Made at the first sound, so starting the program waits for no audio system.
+    std::unique_ptr<QSoundEffect> effect_;
+    QSoundEffect &effect();
 };
 
 }  // namespace zorbatel
