@@ -121,11 +121,8 @@ private Q_SLOTS:
         const qint64 before = peakResidentBytes();
         QVERIFY(writeProfileValue(path, QStringLiteral("Language"), QStringLiteral("CurrentLanguage"),
                                   QStringLiteral("English")));
-        if (measuring) {
-            QEXPECT_FAIL("", "withProfileValue splits the whole text into a list of lines: about 18 bytes "
-                             "for each byte of a file of short lines", Continue);
+        if (measuring)
             checkPeakSince(before);
-        }
         const auto values = readProfile(path);
         QVERIFY(values);
         QCOMPARE(values->value(QStringLiteral("Language"), QStringLiteral("CurrentLanguage")), QStringLiteral("English"));
