@@ -39,7 +39,7 @@ QByteArray translationFile() {
     QByteArray bytes;
     auto section = [&bytes](const QString &name, const FormDesign &design) {
         bytes += "[" + name.toUtf8() + "]\r\n";
-        for (const ControlSpec &control : design.controls) {
+        for (const ControlDesign &control : design.controls) {
             const QByteArray key = (control.index >= 0 ? QStringLiteral("%1(%2)").arg(control.name).arg(control.index)
                                                        : control.name).toUtf8();
             bytes += key + ".Caption=\"" + key + " in English\"\r\n";

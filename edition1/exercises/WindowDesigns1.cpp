@@ -53,9 +53,9 @@ constexpr int FirstRuleY = 960;
 constexpr std::array<int, 6> RuleIndexes{5, 0, 1, 2, 3, 4};
 
 // Picture1 shows the drawing unscaled and holds the hidden slot boxes.
-void addDrawing(std::vector<ControlSpec> &c, const ExerciseSpec &spec)
+void addDrawing(std::vector<ControlDesign> &c, const ExerciseSpec &spec)
 {
-    ControlSpec box = drawingImage(spec, Drawing);
+    ControlDesign box = drawingImage(spec, Drawing);
     box.kind = ControlKind::PictureBox;
     box.border = true;
     box.background = Background::ButtonFace;
@@ -63,7 +63,7 @@ void addDrawing(std::vector<ControlSpec> &c, const ExerciseSpec &spec)
     append(c, slotBoxes(spec, Drawing));
 }
 
-ControlSpec label(const char *name, Place place, const char *caption, double points)
+ControlDesign label(const char *name, Place place, const char *caption, double points)
 {
     return {.kind = ControlKind::Label,
             .name = QLatin1String(name),
@@ -72,13 +72,13 @@ ControlSpec label(const char *name, Place place, const char *caption, double poi
             .font = arialBold(points)};
 }
 
-ControlSpec face(const char *name, const char *picture, Place place)
+ControlDesign face(const char *name, const char *picture, Place place)
 {
     return {.kind = ControlKind::Image, .name = QLatin1String(name), .place = place, .picture = QLatin1String(picture)};
 }
 
 // Both faces are visible at design; the laughing one, later, lies on top.
-void addScoreboard(std::vector<ControlSpec> &c, const ScoreboardLayout &l)
+void addScoreboard(std::vector<ControlDesign> &c, const ScoreboardLayout &l)
 {
     c.push_back(face("ComandoIconaNo", "sad_face", l.faces));
     c.push_back(face("ComandoIconaSi", "laughing_face", l.faces));
@@ -88,7 +88,7 @@ void addScoreboard(std::vector<ControlSpec> &c, const ScoreboardLayout &l)
     c.push_back(label("EtichettaErrati", l.erratiCount, "0", 18));
 }
 
-ControlSpec answerButton(const char *name, const char *symbol, Place place)
+ControlDesign answerButton(const char *name, const char *symbol, Place place)
 {
     return {.kind = ControlKind::Button,
             .name = QLatin1String(name),
@@ -98,7 +98,7 @@ ControlSpec answerButton(const char *name, const char *symbol, Place place)
 }
 
 // Picture2(code) repeats the symbol of a right answer between the buttons.
-ControlSpec echoBox(int code, const char *symbol)
+ControlDesign echoBox(int code, const char *symbol)
 {
     return {.kind = ControlKind::PictureBox,
             .name = QStringLiteral("Picture2"),
@@ -110,7 +110,7 @@ ControlSpec echoBox(int code, const char *symbol)
             .background = Background::ButtonFace};
 }
 
-ControlSpec dragSymbol(const char *name, const char *symbol, int left)
+ControlDesign dragSymbol(const char *name, const char *symbol, int left)
 {
     return {.kind = ControlKind::Image,
             .name = QLatin1String(name),
@@ -138,7 +138,7 @@ FormDesign answerWindow(const ExerciseSpec &spec)
     return design;
 }
 
-void addRowTable(std::vector<ControlSpec> &c, const ExerciseSpec &spec)
+void addRowTable(std::vector<ControlDesign> &c, const ExerciseSpec &spec)
 {
     for (int r = 1; r <= 5; ++r) {
         const int top = FirstRowTop + RowPitch * (r - 1);

@@ -43,7 +43,7 @@ constexpr std::array<DragLayout, 5> DragLayouts{{
 const char *const SymbolPictures[] = {"outside_both_symbol", "inside_red_symbol", "inside_blue_symbol",
                                       "inside_both_symbol"};
 
-ControlSpec face(const char *name, std::array<int, 4> place, bool visible)
+ControlDesign face(const char *name, std::array<int, 4> place, bool visible)
 {
     return {.kind = ControlKind::Image,
             .name = QLatin1String(name),
@@ -53,7 +53,7 @@ ControlSpec face(const char *name, std::array<int, 4> place, bool visible)
             .parent = Panel};
 }
 
-ControlSpec panelLabel(const char *name, std::array<int, 4> place, const char *caption, double points,
+ControlDesign panelLabel(const char *name, std::array<int, 4> place, const char *caption, double points,
                        Qt::Alignment horizontal)
 {
     return {.kind = ControlKind::Label,
@@ -79,7 +79,7 @@ constexpr PanelLayout AnswerPanel{{480, 120, 1095, 975}, {120, 1200, 1215, 375},
 constexpr PanelLayout DragPanel{{240, 120, 735, 735}, {1200, 360, 1215, 375}, {2520, 240, 615, 615},
                                 {3240, 360, 1215, 405}, {4680, 240, 615, 615}, Qt::AlignRight};
 
-std::vector<ControlSpec> scoreboard(const PanelLayout &l, std::array<int, 4> place)
+std::vector<ControlDesign> scoreboard(const PanelLayout &l, std::array<int, 4> place)
 {
     return {
         {.kind = ControlKind::PictureBox, .name = Panel, .place = place, .border = true, .background = Background::White},

@@ -2,18 +2,18 @@
 
 namespace zorbatel {
 
-std::vector<ControlSpec> exerciseMenuCommands()
+std::vector<ControlDesign> exerciseMenuCommands()
 {
     auto command = [](const char *name, const char *caption) {
-        return ControlSpec{.kind = ControlKind::MenuCommand, .name = QLatin1String(name), .caption = QLatin1String(caption)};
+        return ControlDesign{.kind = ControlKind::MenuCommand, .name = QLatin1String(name), .caption = QLatin1String(caption)};
     };
     return {command("MenuAzzera", "Azzera conteggio         "), command("MenuInformazioni", "Informazioni         "),
             command("mnuEsci", "Esci")};
 }
 
-std::vector<ControlSpec> slotBoxes(const ExerciseSpec &spec, const QString &parent)
+std::vector<ControlDesign> slotBoxes(const ExerciseSpec &spec, const QString &parent)
 {
-    std::vector<ControlSpec> boxes;
+    std::vector<ControlDesign> boxes;
     for (const SlotPlace &slot : spec.slotTable)
         boxes.push_back({.kind = ControlKind::PictureBox,
                          .name = QStringLiteral("PictureDentro"),
@@ -26,7 +26,7 @@ std::vector<ControlSpec> slotBoxes(const ExerciseSpec &spec, const QString &pare
     return boxes;
 }
 
-ControlSpec drawingImage(const ExerciseSpec &spec, const QString &name)
+ControlDesign drawingImage(const ExerciseSpec &spec, const QString &name)
 {
     return {.kind = ControlKind::Image,
             .name = name,
@@ -45,7 +45,7 @@ FormDesign exerciseFrame(int number, int width, int height)
 
 FontSpec arialBold(double points) { return FontSpec{QStringLiteral("Arial"), points, true}; }
 
-ControlSpec avantiButton(std::array<int, 4> place, const QString &cursor)
+ControlDesign avantiButton(std::array<int, 4> place, const QString &cursor)
 {
     return {.kind = ControlKind::Button,
             .name = QStringLiteral("Command2"),
@@ -58,7 +58,7 @@ ControlSpec avantiButton(std::array<int, 4> place, const QString &cursor)
 
 QString assetName(std::string_view name) { return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())); }
 
-void append(std::vector<ControlSpec> &to, std::vector<ControlSpec> from)
+void append(std::vector<ControlDesign> &to, std::vector<ControlDesign> from)
 {
     to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ExerciseSpec.h"
-#include "shell/forms/ControlSpec.h"
+#include "shell/forms/ControlDesign.h"
 
 #include <string_view>
 #include <vector>
@@ -11,18 +11,18 @@ namespace zorbatel {
 // Design pieces every exercise window shares.
 
 // "Azzera conteggio         ", "Informazioni         ", "Esci" on the menu bar.
-std::vector<ControlSpec> exerciseMenuCommands();
+std::vector<ControlDesign> exerciseMenuCommands();
 // The hidden slot boxes `PictureDentro(n)`, one per slot of the exercise.
-std::vector<ControlSpec> slotBoxes(const ExerciseSpec &spec, const QString &parent = {});
+std::vector<ControlDesign> slotBoxes(const ExerciseSpec &spec, const QString &parent = {});
 // The drawing as an image control (edition 2 stretches it to its place).
-ControlSpec drawingImage(const ExerciseSpec &spec, const QString &name);
+ControlDesign drawingImage(const ExerciseSpec &spec, const QString &name);
 // The design frame of an exercise window: name, size, green, smiling icon.
 FormDesign exerciseFrame(int number, int width, int height);
 FontSpec arialBold(double points);
 // "avanti" with its arrow, Arial 14.25 bold.
-ControlSpec avantiButton(std::array<int, 4> place, const QString &cursor);
+ControlDesign avantiButton(std::array<int, 4> place, const QString &cursor);
 // A picture name of the catalogue as text.
 QString assetName(std::string_view name);
-void append(std::vector<ControlSpec> &to, std::vector<ControlSpec> from);
+void append(std::vector<ControlDesign> &to, std::vector<ControlDesign> from);
 
 }  // namespace zorbatel

@@ -14,7 +14,7 @@
 
 namespace zorbatel {
 
-Control::Control(Form &form, const ControlSpec &design, QWidget *widget, QAction *action)
+Control::Control(Form &form, const ControlDesign &design, QWidget *widget, QAction *action)
     : form_(form), design_(design), index_(design.index), widget_(widget), action_(action), tag_(design.tag)
 {
     for (int i = 0; i < 4; ++i)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ControlSpec.h"
+#include "ControlDesign.h"
 
 #include <QAction>
 #include <QPointer>
@@ -21,11 +21,11 @@ public:
     // Width of the sunken border of a bordered box, pixels.
     static constexpr int SunkenBorder = 2;
 
-    Control(Form &form, const ControlSpec &design, QWidget *widget, QAction *action);
+    Control(Form &form, const ControlDesign &design, QWidget *widget, QAction *action);
 
     Form &form() const { return form_; }
     ControlKind kind() const { return design_.kind; }
-    const ControlSpec &design() const { return design_; }
+    const ControlDesign &design() const { return design_; }
     const QString &name() const { return design_.name; }
     int index() const { return index_; }
     bool isArrayMember() const { return index_ >= 0; }
@@ -71,7 +71,7 @@ private:
     void applyPlace();
 
     Form &form_;
-    ControlSpec design_;
+    ControlDesign design_;
     int index_;
     QPointer<QWidget> widget_;
     QPointer<QAction> action_;

@@ -30,7 +30,7 @@ bool isMenuKind(ControlKind kind)
 }
 
 // The colour behind a control as designed, or none for a transparent one.
-std::optional<QColor> designBackground(const ControlSpec &spec, const QPalette &palette)
+std::optional<QColor> designBackground(const ControlDesign &spec, const QPalette &palette)
 {
     switch (spec.background) {
     case Background::Transparent:
@@ -66,7 +66,7 @@ void Form::show()
     caption_ = design_.caption;
     tag_.clear();
     const bool withMenuBar = std::any_of(design_.controls.begin(), design_.controls.end(),
-                                         [](const ControlSpec &c) { return isMenuKind(c.kind); });
+                                         [](const ControlDesign &c) { return isMenuKind(c.kind); });
     window_ = new FormWindow(*this, withMenuBar);
     window_->setWindowTitle(caption_);
     if (!design_.icon.isEmpty())
@@ -114,11 +114,11 @@ void Form::createControls()
 {
     owned_.clear();
     order_.clear();
-    for (const ControlSpec &spec : design_.controls)
+    for (const ControlDesign &spec : design_.controls)
         createControl(spec);
 }
 
-Control *Form::createControl(const ControlSpec &spec)
+Control *Form::createControl(const ControlDesign &spec)
 {
     QWidget *parent = window_->client();
     Control *container = nullptr;
@@ -247,7 +247,7 @@ Control *Form::loadArrayEntry(const QString &name, int index)
     }
     if (!lowest)
         return nullptr;
-    ControlSpec spec = lowest->design();
+    ControlDesign spec = lowest->design();
     spec.index = index;
     spec.caption = lowest->caption();
     spec.checked = false;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Control.h"
-#include "ControlSpec.h"
+#include "ControlDesign.h"
 #include "FormWindow.h"
 
 #include <QColor>
@@ -84,7 +84,7 @@ protected:
 
 private:
     void createControls();
-    Control *createControl(const ControlSpec &spec);
+    Control *createControl(const ControlDesign &spec);
     void applyWindowGeometry();
     void layoutClientArea();
     void runResizeIfInnerSizeChanged();

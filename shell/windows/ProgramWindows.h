@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/ExerciseSpec.h"
-#include "shell/forms/ControlSpec.h"
+#include "shell/forms/ControlDesign.h"
 
 namespace zorbatel {
 

@@ -6,7 +6,7 @@ namespace {
 const QColor DesignGreen(0, 255, 0);
 const QColor ButtonGrey(0xC0, 0xC0, 0xC0);
 
-ControlSpec exerciseButton(const char *name, int number, std::array<int, 4> place)
+ControlDesign exerciseButton(const char *name, int number, std::array<int, 4> place)
 {
     return {.kind = ControlKind::Button,
             .name = QLatin1String(name),
@@ -15,7 +15,7 @@ ControlSpec exerciseButton(const char *name, int number, std::array<int, 4> plac
             .font = FontSpec{QStringLiteral("Arial"), 13.5}};
 }
 
-ControlSpec exitButton(std::array<int, 4> place)
+ControlDesign exitButton(std::array<int, 4> place)
 {
     return {.kind = ControlKind::Button,
             .name = QStringLiteral("Command1"),

@@ -5,9 +5,9 @@
 
 namespace zorbatel::testing {
 
-inline ControlSpec fixtureControl(ControlKind kind, const QString &name, int index, const QString &caption,
+inline ControlDesign fixtureControl(ControlKind kind, const QString &name, int index, const QString &caption,
                                   const QString &parent = {}) {
-    ControlSpec spec;
+    ControlDesign spec;
     spec.kind = kind;
     spec.name = name;
     spec.index = index;
@@ -17,7 +17,7 @@ inline ControlSpec fixtureControl(ControlKind kind, const QString &name, int ind
     return spec;
 }
 
-inline FormDesign fixtureDesign(const QString &name, std::vector<ControlSpec> controls) {
+inline FormDesign fixtureDesign(const QString &name, std::vector<ControlDesign> controls) {
     FormDesign design;
     design.name = name;
     design.width = 9000;
@@ -28,9 +28,9 @@ inline FormDesign fixtureDesign(const QString &name, std::vector<ControlSpec> co
 
 // A menu window with the designed language menu and one button.
 inline FormDesign menuWindowDesign() {
-    ControlSpec languages = fixtureControl(ControlKind::Menu, "mnuLanguages", -1, "Lingua");
+    ControlDesign languages = fixtureControl(ControlKind::Menu, "mnuLanguages", -1, "Lingua");
     languages.tag = "Multi-Language Support";
-    ControlSpec entry = fixtureControl(ControlKind::MenuEntry, "mnuLanguage", 0, "mnuLanguage 0", "mnuLanguages");
+    ControlDesign entry = fixtureControl(ControlKind::MenuEntry, "mnuLanguage", 0, "mnuLanguage 0", "mnuLanguages");
     entry.tag = languages.tag;
     return fixtureDesign("FormMenu", {languages, entry, fixtureControl(ControlKind::Button, "Command1", -1, "Esci")});
 }

@@ -26,12 +26,12 @@ std::vector<FormDesign> edition2Windows() {
 
 // Captions that a language replaces: not the counts, which the exercise writes
 // itself, nor the language entries, which are language names.
-bool isTranslatableCaption(const ControlSpec &control) {
+bool isTranslatableCaption(const ControlDesign &control) {
     static const QRegularExpression digits(QStringLiteral("^\\d+$"));
     return !control.caption.isEmpty() && !digits.match(control.caption).hasMatch() && control.name != "mnuLanguage";
 }
 
-QString captionKey(const ControlSpec &control) {
+QString captionKey(const ControlDesign &control) {
     const QString key = control.index >= 0 ? QStringLiteral("%1(%2)").arg(control.name).arg(control.index) : control.name;
     return key + QStringLiteral(".Caption");
 }
@@ -69,7 +69,7 @@ void ShippedTranslationsTest::everyCaptionAndStringIsThere() {
     const auto file = readProfile(translationFile(language));
     QVERIFY(file.has_value());
     for (const FormDesign &window : edition2Windows()) {
-        for (const ControlSpec &control : window.controls) {
+        for (const ControlDesign &control : window.controls) {
             if (!isTranslatableCaption(control))
                 continue;
             const QString text = file->value(window.name, captionKey(control));
@@ -87,7 +87,7 @@ void ShippedTranslationsTest::everyKeyNamesACaptionOfItsWindow() {
     QFETCH(QString, language);
     QHash<QString, QStringList> keysOfSection{{"Strings", StringIds}};
     for (const FormDesign &window : edition2Windows()) {
-        for (const ControlSpec &control : window.controls) {
+        for (const ControlDesign &control : window.controls) {
             if (isTranslatableCaption(control))
                 keysOfSection[window.name] << captionKey(control);
         }
@@ -113,7 +113,7 @@ void ShippedTranslationsTest::italianIsTheDesignedText() {
     const auto file = readProfile(translationFile("Italiano"));
     QVERIFY(file.has_value());
     for (const FormDesign &window : edition2Windows()) {
-        for (const ControlSpec &control : window.controls) {
+        for (const ControlDesign &control : window.controls) {
             if (isTranslatableCaption(control))
                 QCOMPARE(file->value(window.name, captionKey(control)), control.caption);
         }

@@ -12,10 +12,10 @@
 
 namespace zorbatel::testing {
 
-inline ControlSpec placedControl(ControlKind kind, const QString &name, std::array<int, 4> place,
+inline ControlDesign placedControl(ControlKind kind, const QString &name, std::array<int, 4> place,
                                  const QString &tag = {}, const QString &parent = {})
 {
-    ControlSpec spec;
+    ControlDesign spec;
     spec.kind = kind;
     spec.name = name;
     spec.place = place;
@@ -26,7 +26,7 @@ inline ControlSpec placedControl(ControlKind kind, const QString &name, std::arr
 
 // A design of 9600 x 7200 twips, without a menu bar so that the inner size is
 // the whole window.
-inline FormDesign designOf(std::vector<ControlSpec> controls)
+inline FormDesign designOf(std::vector<ControlDesign> controls)
 {
     FormDesign design;
     design.name = QStringLiteral("FormScaled");

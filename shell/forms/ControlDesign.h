@@ -31,7 +31,7 @@ struct FontSpec {
 
 // One control as designed. Places are twips in the design coordinates of the
 // window, or of the container named by `parent`.
-struct ControlSpec {
+struct ControlDesign {
     ControlKind kind = ControlKind::Label;
     QString name;
     int index = -1;  // member of a control array when >= 0
@@ -60,7 +60,7 @@ struct FormDesign {
     int height = 0;
     QColor background;  // design background colour
     QString icon;       // asset name of the window icon
-    std::vector<ControlSpec> controls;  // in the window's own order
+    std::vector<ControlDesign> controls;  // in the window's own order
 };
 
 }  // namespace zorbatel
