@@ -52,23 +52,24 @@ QCursor cursor(QStringView name)
 
 QIcon icon(QStringView name)
 {
-    // Every window takes its icon anew each time it opens: each size is drawn once.
-    QIcon result;
-    // Title bars and task bars show window icons at 16 to 64 pixels; larger
-    // ones would only slow every window's opening.
-    for (int side : {16, 32, 48, 64}) {
-        const QString key = QStringLiteral("zorbatel-icon:%1:%2").arg(name).arg(side);
-        QPixmap pixmap;
-        if (!QPixmapCache::find(key, &pixmap)) {
-            pixmap = QPixmap(side, side);
-            pixmap.fill(Qt::transparent);
-            QPainter painter(&pixmap);
-            paint(painter, QRectF(0, 0, side, side), name);
-            painter.end();
-            QPixmapCache::insert(key, pixmap);
-        }
-        result.addPixmap(pixmap);
+    // Title bars and task bars show window icons at 16 to 64 pixels. The
+    // picture is drawn once, at the largest, and reduced for the others: each
+    // drawing of a colour emoji at a new size would cost the first window a
+    // few milliseconds.
+    constexpr int largest = 64;
+    const QString key = QStringLiteral("zorbatel-icon:%1").arg(name);
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = QPixmap(largest, largest);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(painter, QRectF(0, 0, largest, largest), name);
+        painter.end();
+        QPixmapCache::insert(key, pixmap);
     }
+    QIcon result(pixmap);
+    for (int side : {48, 32, 16})
+        result.addPixmap(pixmap.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     return result;
 }
 

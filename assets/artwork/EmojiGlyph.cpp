@@ -12,10 +12,13 @@ namespace {
 constexpr char32_t zeroWidthJoiner = 0x200D;
 constexpr char32_t variationSelector16 = 0xFE0F;
 
-QFont emojiFont(const QString &family, int pixelSize)
+// An emoji's ink fills a little less than its em square.
+int fontSizeForInk(int inkPixelSize) { return std::max(4, inkPixelSize * 9 / 8); }
+
+QFont emojiFont(const QString &family, int inkPixelSize)
 {
     QFont font(family);
-    font.setPixelSize(pixelSize);
+    font.setPixelSize(fontSizeForInk(inkPixelSize));
     font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
@@ -41,7 +44,9 @@ QRect inkBounds(const QImage &image)
 
 bool fontDrawsEmoji(const QString &family, const QString &text)
 {
-    const QFont font = emojiFont(family, 32);
+    // At the master size, so the font is loaded once for both the check and
+    // the rendering.
+    const QFont font = emojiFont(family, emojiMasterPixelSize);
     if (QFontInfo(font).family().compare(family, Qt::CaseInsensitive) != 0)
         return false;
     const QRawFont raw = QRawFont::fromFont(font);
@@ -56,12 +61,11 @@ bool fontDrawsEmoji(const QString &family, const QString &text)
 
 QImage renderEmoji(const QString &family, const QString &text, int pixelSize)
 {
-    // An emoji's ink fills a little less than its em square.
-    const int fontSize = std::max(4, pixelSize * 9 / 8);
+    const int fontSize = fontSizeForInk(pixelSize);
     QImage canvas(fontSize * 2, fontSize * 2, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::transparent);
     QPainter painter(&canvas);
-    painter.setFont(emojiFont(family, fontSize));
+    painter.setFont(emojiFont(family, pixelSize));
     painter.drawText(canvas.rect(), Qt::AlignCenter, text);
     painter.end();
     return croppedToInk(canvas);

@@ -5,6 +5,11 @@
 
 namespace zorbatel::assets {
 
+// Colour emoji fonts keep their glyphs as bitmaps about this many pixels
+// high. A glyph rendered once at this size loses nothing when reduced, and a
+// reduction costs far less than rendering the glyph again at another size.
+constexpr int emojiMasterPixelSize = 128;
+
 // True when `family` is installed and holds every visible code point of
 // `text`, so that no other font would stand in for a missing glyph.
 bool fontDrawsEmoji(const QString &family, const QString &text);

@@ -136,22 +136,38 @@ QImage renderedLayer(const GlyphLayer &layer, const QString &family, int pixelSi
     return glyph;
 }
 
-// Draws in design pixels; the glyph is rendered at the device resolution of
-// its box, so it stays sharp however large the picture is shown. Rendering
-// and recolouring cost far more than drawing, and every window repaints the
-// same pictures at the same sizes: each is made once per size.
+// The layer's glyph with its ink about `pixelSize` pixels tall. Rendering and
+// recolouring cost far more than drawing, and every window repaints the same
+// pictures at the same sizes: each is made once per size, and below the
+// master size as a reduction of the master.
+QPixmap layerGlyph(const GlyphLayer &layer, const QString &family, const QString &layerKey, int pixelSize)
+{
+    const QString key = layerKey + u':' + QString::number(pixelSize);
+    QPixmap glyph;
+    if (QPixmapCache::find(key, &glyph))
+        return glyph;
+    if (pixelSize >= emojiMasterPixelSize) {
+        glyph = QPixmap::fromImage(renderedLayer(layer, family, pixelSize));
+    } else {
+        const QPixmap master = layerGlyph(layer, family, layerKey, emojiMasterPixelSize);
+        const QSizeF reduced = QSizeF(master.size()) * pixelSize / emojiMasterPixelSize;
+        if (!master.isNull())
+            glyph = master.scaled(std::max(1, qRound(reduced.width())), std::max(1, qRound(reduced.height())),
+                                  Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    QPixmapCache::insert(key, glyph);
+    return glyph;
+}
+
+// Draws in design pixels; the glyph is made at the device resolution of its
+// box, so it stays sharp however large the picture is shown.
 void paintLayer(QPainter &painter, const GlyphLayer &layer, const QString &family, const QString &layerKey)
 {
     const QRectF deviceBox = painter.deviceTransform().mapRect(layer.box);
     const qreal rotationGrowth = layer.angle == 0 ? 1.0 : 1.3;
     const int pixelSize =
         std::max(8, int(std::ceil(std::max(deviceBox.width(), deviceBox.height()) * rotationGrowth)));
-    const QString key = layerKey + u':' + QString::number(pixelSize);
-    QPixmap glyph;
-    if (!QPixmapCache::find(key, &glyph)) {
-        glyph = QPixmap::fromImage(renderedLayer(layer, family, pixelSize));
-        QPixmapCache::insert(key, glyph);
-    }
+    const QPixmap glyph = layerGlyph(layer, family, layerKey, pixelSize);
     if (glyph.isNull())
         return;
     painter.drawPixmap(fitted(glyph.size(), layer.box), glyph, QRectF(glyph.rect()));
