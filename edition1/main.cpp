@@ -3,6 +3,7 @@
 #include "shell/Main.h"
 #include "shell/Program.h"
 #include "shell/services/DesktopServices.h"
+#include "shell/services/FontConfigWarmUp.h"
 #include "shell/services/SystemLanguage.h"
 
 #include <QApplication>
@@ -11,7 +12,9 @@ using namespace zorbatel;
 
 int main(int argc, char *argv[])
 {
+    FontConfigWarmUp fonts;
     QApplication app(argc, argv);
+    fonts.wait();
     installSystemLanguage(app);
     QApplication::setApplicationName(QStringLiteral("zorbatel"));
     DesktopServices services(QStringLiteral("zorbatel"));

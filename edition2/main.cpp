@@ -2,6 +2,7 @@
 
 #include "shell/Main.h"
 #include "shell/services/DesktopServices.h"
+#include "shell/services/FontConfigWarmUp.h"
 #include "shell/services/SystemLanguage.h"
 #include "shell/services/SingleInstance.h"
 
@@ -11,8 +12,10 @@ using namespace zorbatel;
 
 int main(int argc, char *argv[])
 {
+    FontConfigWarmUp fonts;
     const SingleInstance instance(QStringLiteral("zorbatel2"));
     QApplication app(argc, argv);
+    fonts.wait();
     installSystemLanguage(app);
     QApplication::setApplicationName(QStringLiteral("zorbatel2"));
     DesktopServices services(QStringLiteral("zorbatel2"));

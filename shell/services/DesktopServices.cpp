@@ -13,16 +13,19 @@ DesktopServices::DesktopServices(QString programTitle, std::function<void()> bee
 {
 }
 
-QSoundEffect &DesktopServices::effect()
+SoundPlayer *DesktopServices::player()
 {
-    if (!effect_) {
-        effect_ = std::make_unique<QSoundEffect>();
-        QObject::connect(effect_.get(), &QSoundEffect::statusChanged, effect_.get(), [this] {
-            if (effect_->status() == QSoundEffect::Error)
-                beep_();
-        });
+    if (!soundModuleTried_) {
+        soundModuleTried_ = true;
+        // By its full path: the module beside the program, never one found
+        // on a library search path.
+        soundModule_.setFileName(programFolder() + u'/' + QLatin1String(soundModuleName));
+        if (auto make = reinterpret_cast<MakeSoundPlayer>(soundModule_.resolve(makeSoundPlayerName)))
+            player_.reset(make(beep_));
+        else
+            qWarning("No sounds: %s", qPrintable(soundModule_.errorString()));
     }
-    return *effect_;
+    return player_.get();
 }
 
 MessageAnswer DesktopServices::messageBox(const QString &text, const QString &title, MessageButtons buttons,
@@ -50,17 +53,15 @@ MessageAnswer DesktopServices::messageBox(const QString &text, const QString &ti
 void DesktopServices::playSound(const QString &path)
 {
     // The latest sound cuts off the one still playing.
-    if (effect_)
-        effect_->stop();
+    if (player_)
+        player_->stop();
     const QFileInfo file(path);
-    if (!file.isFile() || !file.isReadable()) {
+    SoundPlayer *sounds = file.isFile() && file.isReadable() ? player() : nullptr;
+    if (!sounds) {
         beep_();
         return;
     }
-    const QUrl url = QUrl::fromLocalFile(file.absoluteFilePath());
-    if (effect().source() != url)
-        effect().setSource(url);
-    effect().play();
+    sounds->play(QUrl::fromLocalFile(file.absoluteFilePath()));
 }
 
 QString DesktopServices::programFolder() const { return QCoreApplication::applicationDirPath(); }
@@ -74,8 +75,8 @@ QSizeF DesktopServices::screenSizeTwips() const
 
 void DesktopServices::endProgram()
 {
-    if (effect_)
-        effect_->stop();
+    if (player_)
+        player_->stop();
     for (QWidget *window : QApplication::topLevelWidgets())
         window->hide();
     QCoreApplication::exit(0);

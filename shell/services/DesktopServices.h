@@ -1,15 +1,16 @@
 #pragma once
 
 #include "Services.h"
+#include "SoundPlayer.h"
 
-#include <QSoundEffect>
+#include <QLibrary>
 
 #include <functional>
 #include <memory>
 
 namespace zorbatel {
 
-// The real desktop: Qt message boxes, QSoundEffect, the primary screen.
+// The real desktop: Qt message boxes, the sound module, the primary screen.
 class DesktopServices : public Services {
 public:
     // `beep` stands in for a sound that cannot be played (the system beep).
@@ -26,9 +27,12 @@ public:
 private:
     QString title_;
     std::function<void()> beep_;
-    // Made at the first sound, so starting the program waits for no audio system.
-    std::unique_ptr<QSoundEffect> effect_;
-    QSoundEffect &effect();
+    // Loaded at the first sound, so starting the program waits for no audio
+    // system; never unloaded, as the player's code lives in it.
+    QLibrary soundModule_;
+    bool soundModuleTried_ = false;
+    std::unique_ptr<SoundPlayer> player_;
+    SoundPlayer *player();
 };
 
 }  // namespace zorbatel

@@ -23,6 +23,7 @@ chmod 755 "$work"  # the user must reach the installation inside it
 prefix=$work/usr
 cmake --install "$program_dir/.." --prefix "$prefix" >"$work/install.log" ||
     { cat "$work/install.log" >&2; fail install "cmake --install failed"; }
+[[ -f $prefix/lib/zorbatel/zorbatel_sound.so ]] || fail install "the sound module is not beside the programs"
 chown -R root:root "$prefix"
 chmod -R go-w "$prefix"
 home=$work/home

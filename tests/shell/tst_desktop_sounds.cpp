@@ -4,20 +4,42 @@
 
 using namespace zorbatel;
 
+namespace {
+
+// The desktop services of a program installed in `folder`.
+class ServicesIn : public DesktopServices {
+public:
+    ServicesIn(QString folder, int &beeps)
+        : DesktopServices(QStringLiteral("zorbatel2"), [&beeps] { ++beeps; }), folder_(std::move(folder))
+    {
+    }
+    QString programFolder() const override { return folder_; }
+
+private:
+    QString folder_;
+};
+
+QString builtProgramFolder() { return qEnvironmentVariable("ZORBATEL_TEST_PROGRAM_DIR"); }
+
+}  // namespace
+
 // A sound that cannot be played gives the system beep, never an error.
 class DesktopSoundsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() { QVERIFY(QFileInfo::exists(builtProgramFolder() + QStringLiteral("/suoni/si1.wav"))); }
+
     void missingFileBeeps()
     {
         int beeps = 0;
-        DesktopServices services(QStringLiteral("zorbatel2"), [&] { ++beeps; });
+        ServicesIn services(builtProgramFolder(), beeps);
         services.playSound(QStringLiteral("/no/such/folder/suoni/si1.wav"));
         QCOMPARE(beeps, 1);
         services.playSound(QDir::tempPath());  // a folder is no sound either
         QCOMPARE(beeps, 2);
     }
 
+    // Played by the sound module, which finds out the file is no sound.
     void unreadableSoundBeeps()
     {
         QTemporaryDir folder;
@@ -27,9 +49,22 @@ private Q_SLOTS:
         file.write("this is not a sound at all");
         file.close();
         int beeps = 0;
-        DesktopServices services(QStringLiteral("zorbatel2"), [&] { ++beeps; });
+        ServicesIn services(builtProgramFolder(), beeps);
         services.playSound(path);
         QTRY_COMPARE_WITH_TIMEOUT(beeps, 1, 10000);
+    }
+
+    // An installation that lost its sound module still answers every sound.
+    void missingSoundModuleBeeps()
+    {
+        const QTemporaryDir emptyFolder;
+        int beeps = 0;
+        ServicesIn services(emptyFolder.path(), beeps);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^No sounds: ")));
+        const QString sound = builtProgramFolder() + QStringLiteral("/suoni/si1.wav");
+        services.playSound(sound);
+        services.playSound(sound);
+        QCOMPARE(beeps, 2);
     }
 };
 
