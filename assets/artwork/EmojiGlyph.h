@@ -5,10 +5,11 @@
 
 namespace zorbatel::assets {
 
-// Colour emoji fonts keep their glyphs as bitmaps about this many pixels
-// high. A glyph rendered once at this size loses nothing when reduced, and a
-// reduction costs far less than rendering the glyph again at another size.
-constexpr int emojiMasterPixelSize = 128;
+// Noto Color Emoji keeps its glyphs as bitmaps of 109 pixels per em, which
+// is a font pixel size of 109 for this ink size: drawn at it, a glyph needs
+// no scaling. A glyph rendered once at this size loses nothing when reduced,
+// and a reduction costs far less than rendering the glyph at another size.
+constexpr int emojiMasterPixelSize = 97;
 
 // True when `family` is installed and holds every visible code point of
 // `text`, so that no other font would stand in for a missing glyph.

@@ -69,8 +69,7 @@ void Form::show()
                                          [](const ControlDesign &c) { return isMenuKind(c.kind); });
     window_ = new FormWindow(*this, withMenuBar);
     window_->setWindowTitle(caption_);
-    if (!design_.icon.isEmpty())
-        window_->setWindowIcon(assets::icon(design_.icon));
+    window_->setIconAfterFirstPaint(design_.icon);
     setBackColor(design_.background);
     createControls();
     // The design size is the area below the menu bar, so no control of the

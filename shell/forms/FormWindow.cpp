@@ -1,6 +1,7 @@
 #include "FormWindow.h"
 
 #include "Form.h"
+#include "assets/Pictures.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -36,6 +37,18 @@ void FormWindow::layoutChildren()
     if (menuBar_)
         menuBar_->setGeometry(0, 0, width(), menuHeight);
     client_->setGeometry(0, menuHeight, width(), std::max(0, height() - menuHeight));
+}
+
+void FormWindow::setIconAfterFirstPaint(QString picture) { pendingIcon_ = std::move(picture); }
+
+void FormWindow::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (pendingIcon_.isEmpty())
+        return;
+    QMetaObject::invokeMethod(
+        this, [this, picture = std::exchange(pendingIcon_, {})] { setWindowIcon(assets::icon(picture)); },
+        Qt::QueuedConnection);
 }
 
 void FormWindow::resizeEvent(QResizeEvent *event)

@@ -20,8 +20,13 @@ public:
     int menuBarHeight() const;
     // Places the menu bar and the client area inside the window.
     void layoutChildren();
+    // The icon is drawn just after the window's first paint: drawing its
+    // colour-emoji picture first would hold back the program's first window
+    // by a few milliseconds, and no one sees an icon that soon.
+    void setIconAfterFirstPaint(QString picture);
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -29,6 +34,7 @@ private:
     Form &form_;
     QMenuBar *menuBar_ = nullptr;
     QWidget *client_ = nullptr;
+    QString pendingIcon_;
 };
 
 }  // namespace zorbatel

@@ -38,6 +38,7 @@ FormDesign design(const QString &name)
             .width = 6000,
             .height = 4500,
             .background = Qt::green,
+            .icon = "panda",
             .controls = {
                 {.kind = ControlKind::Label, .name = "Label1", .place = {1500, 300, 3000, 450}, .caption = "Esatti"},
                 {.kind = ControlKind::Image, .name = "Image1", .index = 0, .place = {0, 0, 735, 735}},
@@ -94,6 +95,20 @@ private Q_SLOTS:
         f.form.show();
         QCOMPARE(f.form.activations, 1);
         QCOMPARE(f.form.loads, 1);
+    }
+
+    // The icon comes just after the first paint, and again with every opening.
+    void theIconFollowsTheFirstPaint()
+    {
+        Fixture f;
+        for (int opening = 0; opening < 2; ++opening) {
+            f.form.show();
+            QVERIFY(f.form.window()->windowIcon().isNull());
+            QVERIFY(QTest::qWaitForWindowExposed(f.form.window()));
+            QTRY_VERIFY(!f.form.window()->windowIcon().isNull());
+            QVERIFY(f.form.window()->windowIcon().availableSizes().contains(QSize(16, 16)));
+            f.form.close();
+        }
     }
 
     void closingDropsControlsButKeepsTheWindowObject()
