@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Process start to the first painted start window of each program under a
 # private Xvfb, against a minimal Qt 6 Widgets program with one frameless
-# full-screen window measured in the same run; then resident memory of each
-# program at its menu (after a click on "Avvio").
+# full-screen window measured in the same run, and beside them the same
+# window with the start window's three texts (text_window: what showing that
+# much text costs any Qt program); then resident memory of each program at
+# its menu (after a click on "Avvio").
 #
 #   startup_bench.sh BIN_DIR [ROUNDS]
 #
-# BIN_DIR holds zorbatel2, zorbatel, minimal_window and first_paint_probe.
+# BIN_DIR holds zorbatel2, zorbatel, minimal_window, text_window and first_paint_probe.
 set -euo pipefail
 
 bin=${1:?usage: startup_bench.sh BIN_DIR [ROUNDS]}
@@ -35,7 +37,7 @@ done
 export DISPLAY=:$(head -n1 "$work/display")
 export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config
 
-programs=(minimal_window zorbatel2)
+programs=(minimal_window text_window zorbatel2)
 [[ -x $bin/zorbatel ]] && programs+=(zorbatel)
 
 # Where "Avvio" is on this screen: edition 2 scales its start window to the
@@ -59,7 +61,9 @@ done
 
 baseline=$(median <"$work/minimal_window.ms")
 printf '%-58s %9.1f ms\n' "minimal Qt 6 Widgets window: start to first paint" "$baseline"
-for program in "${programs[@]:1}"; do
+printf '%-58s %9.1f ms   (reference: %.2f x baseline)\n' "the same with the start window's texts: first paint" \
+    "$(median <"$work/text_window.ms")" "$(awk -v t="$(median <"$work/text_window.ms")" -v b="$baseline" 'BEGIN { print t / b }')"
+for program in "${programs[@]:2}"; do
     ms=$(median <"$work/$program.ms")
     target=$(awk -v b="$baseline" 'BEGIN { printf "%.1f", 1.5 * b }')
     verdict=$(awk -v m="$ms" -v t="$target" 'BEGIN { print (m < t ? "ok" : "MISSED") }')
@@ -69,7 +73,7 @@ done
 
 printf '%-58s %9.1f MiB\n' "minimal Qt 6 Widgets window: resident memory" \
     "$(probe "$bin/minimal_window" | value resident-mib)"
-for program in "${programs[@]:1}"; do
+for program in "${programs[@]:2}"; do
     mib=$(probe --click "${avvio[$program]}" "$bin/$program" | value resident-mib)
     verdict=$(awk -v m="$mib" -v t="$menu_target_mib" 'BEGIN { print (m < t ? "ok" : "MISSED") }')
     printf '%-58s %9.1f MiB  (target under %s MiB)  %s\n' "$program: resident memory at the menu" "$mib" \
