@@ -335,7 +335,12 @@ void Form::applyWindowGeometry()
 {
     if (!window_)
         return;
-    window_->setGeometry(toPixels(left_), toPixels(top_), toPixels(width_), toPixels(height_));
+    const QRect place(toPixels(left_), toPixels(top_), toPixels(width_), toPixels(height_));
+    // Setting a shown window to the place it has still costs a round trip to
+    // the window system.
+    if (window_->testAttribute(Qt::WA_WState_Created) && window_->geometry() == place)
+        return;
+    window_->setGeometry(place);
     window_->layoutChildren();
 }
 

@@ -15,8 +15,13 @@ void ProgramWindow::translateAndScale()
 
 void ProgramWindow::scale()
 {
-    if (program().scaling)
-        program().scaling->AttachAndSizeToScreen(*this, 75);
+    if (!program().scaling)
+        return;
+    program().scaling->AttachAndSizeToScreen(*this, 75);
+    // Activate covers the screen; covering it already here lets the window
+    // appear at its final size, not at three quarters and then grow (each
+    // change of a shown window's size costs a round trip to the window system).
+    coverScreen();
 }
 
 void ProgramWindow::coverScreen()
