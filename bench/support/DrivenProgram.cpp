@@ -157,8 +157,11 @@ void DrivenProgram::forEachEdition(const std::function<void(Edition, const QStri
 
 void DrivenProgram::settle()
 {
-    QCoreApplication::processEvents();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Twice: a window's first paint posts the setting of its icon.
+    for (int pass = 0; pass < 2; ++pass) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 void DrivenProgram::forgetRecords()
