@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ExerciseSpec.h"
+#include "ExerciseRules.h"
 #include "RandomSource.h"
 
 namespace zorbatel {
@@ -11,7 +11,7 @@ public:
     enum class State { Asking, Answered };
     enum class Outcome { Right, Wrong, Ignored };
 
-    explicit AnswerQuestion(const ExerciseSpec &spec) : spec_(spec) {}
+    explicit AnswerQuestion(const ExerciseRules &spec) : spec_(spec) {}
 
     // Draws a new slot, honouring the exercise's excluded region.
     int newQuestion(RandomSource &random);
@@ -23,7 +23,7 @@ public:
     RegionCode rightRegion() const { return regionOfSlot(currentSlot_, spec_.slotsPerRegion); }
 
 private:
-    const ExerciseSpec &spec_;
+    const ExerciseRules &spec_;
     State state_ = State::Asking;
     int currentSlot_ = 0;
 };

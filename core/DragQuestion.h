@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ExerciseSpec.h"
+#include "ExerciseRules.h"
 #include "RandomSource.h"
 
 #include <array>
@@ -13,7 +13,7 @@ public:
     static constexpr int Rows = 5;
     enum class Outcome { Right, Wrong, Ignored };
 
-    explicit DragQuestion(const ExerciseSpec &spec) : spec_(spec) {}
+    explicit DragQuestion(const ExerciseRules &spec) : spec_(spec) {}
 
     // Draws a region for each row 1..5 in order, honouring the excluded region.
     void newQuestion(RandomSource &random);
@@ -28,7 +28,7 @@ public:
     bool allRowsRight() const { return rowsDone_ == Rows; }
 
 private:
-    const ExerciseSpec &spec_;
+    const ExerciseRules &spec_;
     std::array<RegionCode, Rows> rowRegion_{};
     std::array<bool, Rows> rowDone_{};
     int rowsDone_ = 0;

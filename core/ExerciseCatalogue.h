@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ExerciseSpec.h"
+#include "ExerciseRules.h"
 
 #include <array>
 
@@ -11,17 +11,17 @@ class ExerciseCatalogue {
 public:
     static constexpr int Count = 10;
 
-    explicit ExerciseCatalogue(ExerciseSpec (*build)(int number))
+    explicit ExerciseCatalogue(ExerciseRules (*build)(int number))
     {
         for (int n = 1; n <= Count; ++n)
             entries_[n - 1] = build(n);
     }
 
     // Throws std::out_of_range for no such exercise.
-    const ExerciseSpec &at(int number) const { return entries_.at(static_cast<std::size_t>(number - 1)); }
+    const ExerciseRules &at(int number) const { return entries_.at(static_cast<std::size_t>(number - 1)); }
 
 private:
-    std::array<ExerciseSpec, Count> entries_;
+    std::array<ExerciseRules, Count> entries_;
 };
 
 }  // namespace zorbatel

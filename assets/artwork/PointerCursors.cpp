@@ -14,16 +14,16 @@ namespace zorbatel::assets {
 
 namespace {
 
-struct PointerSpec {
+struct PointerDesign {
     const char *name;
     QPoint hotSpot;
 };
 
 // The arrow points with its tip; pictures used as pointers act at their middle.
 constexpr std::array pointers{
-    PointerSpec{"pointer_arrow", {3, 1}},
-    PointerSpec{"pointer_plane", {16, 16}},
-    PointerSpec{"treble_clef", {16, 16}},
+    PointerDesign{"pointer_arrow", {3, 1}},
+    PointerDesign{"pointer_plane", {16, 16}},
+    PointerDesign{"treble_clef", {16, 16}},
 };
 
 constexpr int pointerSide = 32;
@@ -32,7 +32,7 @@ constexpr int pointerSide = 32;
 
 std::optional<QCursor> pointerCursor(QStringView name, qreal devicePixelRatio)
 {
-    const PointerSpec *pointer = findNamed(pointers, name);
+    const PointerDesign *pointer = findNamed(pointers, name);
     if (!pointer)
         return std::nullopt;
     const qreal ratio = std::max<qreal>(1, devicePixelRatio);

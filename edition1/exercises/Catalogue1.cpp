@@ -123,10 +123,10 @@ std::vector<SlotPlace> slotsOf(const SlotRow (&rows)[N], int column)
     return slots;
 }
 
-ExerciseSpec buildExercise(int number)
+ExerciseRules buildExercise(int number)
 {
     const bool answers = number < FirstDragExercise;
-    ExerciseSpec spec;
+    ExerciseRules spec;
     spec.number = number;
     spec.kind = answers ? ExerciseKind::AnswerButtons : ExerciseKind::DragAndDrop;
     spec.drawing = Entries[number - 1].drawing;
@@ -147,7 +147,7 @@ ExerciseSpec buildExercise(int number)
 
 }  // namespace
 
-const ExerciseSpec &exercise(int number)
+const ExerciseRules &exercise(int number)
 {
     static const ExerciseCatalogue catalogue(buildExercise);
     return catalogue.at(number);

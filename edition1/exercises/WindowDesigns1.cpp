@@ -53,7 +53,7 @@ constexpr int FirstRuleY = 960;
 constexpr std::array<int, 6> RuleIndexes{5, 0, 1, 2, 3, 4};
 
 // Picture1 shows the drawing unscaled and holds the hidden slot boxes.
-void addDrawing(std::vector<ControlDesign> &c, const ExerciseSpec &spec)
+void addDrawing(std::vector<ControlDesign> &c, const ExerciseRules &spec)
 {
     ControlDesign box = drawingImage(spec, Drawing);
     box.kind = ControlKind::PictureBox;
@@ -120,9 +120,9 @@ ControlDesign dragSymbol(const char *name, const char *symbol, int left)
             .draggable = true};
 }
 
-FormDesign frame(const ExerciseSpec &spec) { return exerciseFrame(spec.number, DesignWidth, DesignHeight); }
+FormDesign frame(const ExerciseRules &spec) { return exerciseFrame(spec.number, DesignWidth, DesignHeight); }
 
-FormDesign answerWindow(const ExerciseSpec &spec)
+FormDesign answerWindow(const ExerciseRules &spec)
 {
     const AnswerLayout &l = AnswerLayouts[spec.number - 1];
     FormDesign design = frame(spec);
@@ -138,7 +138,7 @@ FormDesign answerWindow(const ExerciseSpec &spec)
     return design;
 }
 
-void addRowTable(std::vector<ControlDesign> &c, const ExerciseSpec &spec)
+void addRowTable(std::vector<ControlDesign> &c, const ExerciseRules &spec)
 {
     for (int r = 1; r <= 5; ++r) {
         const int top = FirstRowTop + RowPitch * (r - 1);
@@ -163,7 +163,7 @@ void addRowTable(std::vector<ControlDesign> &c, const ExerciseSpec &spec)
     c.push_back({.kind = ControlKind::Line, .name = QStringLiteral("Line1"), .place = {ColumnRule, FirstRuleY, ColumnRule, lastRuleY}});
 }
 
-FormDesign dragWindow(const ExerciseSpec &spec)
+FormDesign dragWindow(const ExerciseRules &spec)
 {
     FormDesign design = frame(spec);
     auto &c = design.controls;
@@ -179,7 +179,7 @@ FormDesign dragWindow(const ExerciseSpec &spec)
 
 }  // namespace
 
-FormDesign exerciseWindowDesign(const ExerciseSpec &spec)
+FormDesign exerciseWindowDesign(const ExerciseRules &spec)
 {
     return spec.kind == ExerciseKind::AnswerButtons ? answerWindow(spec) : dragWindow(spec);
 }

@@ -105,10 +105,10 @@ SlotPlace slotAt(int number, const Cell &cell, std::string_view item)
     return SlotPlace{.number = number, .left = cell.left, .top = cell.top, .item = item};
 }
 
-ExerciseSpec buildExercise(int number)
+ExerciseRules buildExercise(int number)
 {
     const Entry &entry = Entries[number - 1];
-    ExerciseSpec spec;
+    ExerciseRules spec;
     spec.number = number;
     spec.drawing = entry.drawing;
     spec.drawingPlace = entry.drawingPlace;
@@ -136,7 +136,7 @@ ExerciseSpec buildExercise(int number)
 
 }  // namespace
 
-const ExerciseSpec &exercise(int number)
+const ExerciseRules &exercise(int number)
 {
     static const ExerciseCatalogue catalogue(buildExercise);
     return catalogue.at(number);

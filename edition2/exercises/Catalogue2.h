@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/ExerciseSpec.h"
+#include "core/ExerciseRules.h"
 
 namespace zorbatel::edition2 {
 
 constexpr int ExerciseCount = 10;
 
 // Exercise 1..10 of edition 2: rules, drawing and its place, slots, rows.
-const ExerciseSpec &exercise(int number);
+const ExerciseRules &exercise(int number);
 
 }  // namespace zorbatel::edition2

@@ -92,7 +92,7 @@ std::vector<ControlDesign> scoreboard(const PanelLayout &l, std::array<int, 4> p
     };
 }
 
-FormDesign answerWindow(const ExerciseSpec &spec)
+FormDesign answerWindow(const ExerciseRules &spec)
 {
     const AnswerLayout &l = AnswerLayouts[spec.number - 1];
     FormDesign design = exerciseFrame(spec.number, l.width, l.height);
@@ -114,7 +114,7 @@ FormDesign answerWindow(const ExerciseSpec &spec)
     return design;
 }
 
-FormDesign dragWindow(const ExerciseSpec &spec)
+FormDesign dragWindow(const ExerciseRules &spec)
 {
     const DragLayout &l = DragLayouts[spec.number - 6];
     const int x = l.tableX;
@@ -161,7 +161,7 @@ FormDesign dragWindow(const ExerciseSpec &spec)
 
 }  // namespace
 
-FormDesign exerciseWindowDesign(const ExerciseSpec &spec)
+FormDesign exerciseWindowDesign(const ExerciseRules &spec)
 {
     return spec.kind == ExerciseKind::AnswerButtons ? answerWindow(spec) : dragWindow(spec);
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/ExerciseSpec.h"
+#include "core/ExerciseRules.h"
 #include "shell/forms/ControlDesign.h"
 
 namespace zorbatel::edition2 {
 
 // The designed window of an exercise: answer buttons for 1..5, the
 // drag-and-drop table for 6..10.
-FormDesign exerciseWindowDesign(const ExerciseSpec &spec);
+FormDesign exerciseWindowDesign(const ExerciseRules &spec);
 
 }  // namespace zorbatel::edition2

@@ -22,7 +22,7 @@ AnswerButtons AnswerButtons::edition1()
     return {{QStringLiteral("BtDentro"), QStringLiteral("BtFuori")}, Echo::PictureBoxPerAnswer};
 }
 
-AnswerWindow::AnswerWindow(Program &program, FormDesign design, const ExerciseSpec &spec, AnswerButtons buttons)
+AnswerWindow::AnswerWindow(Program &program, FormDesign design, const ExerciseRules &spec, AnswerButtons buttons)
     : ExerciseWindow(program, std::move(design), spec), buttons_(std::move(buttons)), question_(spec)
 {
 }

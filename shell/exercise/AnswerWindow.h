@@ -26,7 +26,7 @@ struct AnswerButtons {
 class AnswerWindow : public ExerciseWindow {
     Q_OBJECT
 public:
-    AnswerWindow(Program &program, FormDesign design, const ExerciseSpec &spec, AnswerButtons buttons);
+    AnswerWindow(Program &program, FormDesign design, const ExerciseRules &spec, AnswerButtons buttons);
 
     const AnswerQuestion &question() const { return question_; }
 

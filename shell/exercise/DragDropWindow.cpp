@@ -30,7 +30,7 @@ RegionCode DragSymbols::regionOf(const Control &control) const
     return -1;
 }
 
-DragDropWindow::DragDropWindow(Program &program, FormDesign design, const ExerciseSpec &spec, DragSymbols symbols)
+DragDropWindow::DragDropWindow(Program &program, FormDesign design, const ExerciseRules &spec, DragSymbols symbols)
     : ExerciseWindow(program, std::move(design), spec), symbols_(std::move(symbols)), question_(spec)
 {
 }

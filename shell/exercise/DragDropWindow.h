@@ -30,7 +30,7 @@ struct DragSymbols {
 class DragDropWindow : public ExerciseWindow {
     Q_OBJECT
 public:
-    DragDropWindow(Program &program, FormDesign design, const ExerciseSpec &spec, DragSymbols symbols);
+    DragDropWindow(Program &program, FormDesign design, const ExerciseRules &spec, DragSymbols symbols);
 
     const DragQuestion &question() const { return question_; }
 

@@ -11,7 +11,7 @@ std::vector<ControlDesign> exerciseMenuCommands()
             command("mnuEsci", "Esci")};
 }
 
-std::vector<ControlDesign> slotBoxes(const ExerciseSpec &spec, const QString &parent)
+std::vector<ControlDesign> slotBoxes(const ExerciseRules &spec, const QString &parent)
 {
     std::vector<ControlDesign> boxes;
     for (const SlotPlace &slot : spec.slotTable)
@@ -26,7 +26,7 @@ std::vector<ControlDesign> slotBoxes(const ExerciseSpec &spec, const QString &pa
     return boxes;
 }
 
-ControlDesign drawingImage(const ExerciseSpec &spec, const QString &name)
+ControlDesign drawingImage(const ExerciseRules &spec, const QString &name)
 {
     return {.kind = ControlKind::Image,
             .name = name,
@@ -43,7 +43,7 @@ FormDesign exerciseFrame(int number, int width, int height)
             .icon = QStringLiteral("smiling_face")};
 }
 
-FontSpec arialBold(double points) { return FontSpec{QStringLiteral("Arial"), points, true}; }
+FontDesign arialBold(double points) { return FontDesign{QStringLiteral("Arial"), points, true}; }
 
 ControlDesign avantiButton(std::array<int, 4> place, const QString &cursor)
 {

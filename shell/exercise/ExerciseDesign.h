@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ExerciseSpec.h"
+#include "core/ExerciseRules.h"
 #include "shell/forms/ControlDesign.h"
 
 #include <string_view>
@@ -13,12 +13,12 @@ namespace zorbatel {
 // "Azzera conteggio         ", "Informazioni         ", "Esci" on the menu bar.
 std::vector<ControlDesign> exerciseMenuCommands();
 // The hidden slot boxes `PictureDentro(n)`, one per slot of the exercise.
-std::vector<ControlDesign> slotBoxes(const ExerciseSpec &spec, const QString &parent = {});
+std::vector<ControlDesign> slotBoxes(const ExerciseRules &spec, const QString &parent = {});
 // The drawing as an image control (edition 2 stretches it to its place).
-ControlDesign drawingImage(const ExerciseSpec &spec, const QString &name);
+ControlDesign drawingImage(const ExerciseRules &spec, const QString &name);
 // The design frame of an exercise window: name, size, green, smiling icon.
 FormDesign exerciseFrame(int number, int width, int height);
-FontSpec arialBold(double points);
+FontDesign arialBold(double points);
 // "avanti" with its arrow, Arial 14.25 bold.
 ControlDesign avantiButton(std::array<int, 4> place, const QString &cursor);
 // A picture name of the catalogue as text.

@@ -9,7 +9,7 @@ namespace {
 QString text(const std::string &s) { return QString::fromStdString(s); }
 }  // namespace
 
-ExerciseWindow::ExerciseWindow(Program &program, FormDesign design, const ExerciseSpec &spec)
+ExerciseWindow::ExerciseWindow(Program &program, FormDesign design, const ExerciseRules &spec)
     : ProgramWindow(program, std::move(design)), spec_(spec)
 {
 }

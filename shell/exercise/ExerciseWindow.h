@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ExerciseSpec.h"
+#include "core/ExerciseRules.h"
 #include "core/Scoreboard.h"
 #include "shell/windows/ProgramWindow.h"
 
@@ -13,9 +13,9 @@ namespace zorbatel {
 class ExerciseWindow : public ProgramWindow {
     Q_OBJECT
 public:
-    ExerciseWindow(Program &program, FormDesign design, const ExerciseSpec &spec);
+    ExerciseWindow(Program &program, FormDesign design, const ExerciseRules &spec);
 
-    const ExerciseSpec &spec() const { return spec_; }
+    const ExerciseRules &spec() const { return spec_; }
     const Scoreboard &scoreboard() const { return score_; }
 
 protected:
@@ -45,7 +45,7 @@ private:
     void resetCounts();
     void showFace(bool right);
 
-    const ExerciseSpec &spec_;
+    const ExerciseRules &spec_;
     Scoreboard score_;
 };
 

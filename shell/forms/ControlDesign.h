@@ -23,7 +23,7 @@ enum class ControlKind {
 
 enum class Background { Transparent, Window, White, ButtonFace, Custom };
 
-struct FontSpec {
+struct FontDesign {
     QString family;  // design family: "Arial", "Comic Sans MS", "MS Sans Serif"
     double points = 8.25;
     bool bold = true;
@@ -37,7 +37,7 @@ struct ControlDesign {
     int index = -1;  // member of a control array when >= 0
     std::array<int, 4> place{};  // left, top, width, height (lines: x1, y1, x2, y2)
     QString caption;
-    std::optional<FontSpec> font;
+    std::optional<FontDesign> font;
     QString picture;  // asset name
     QString cursor;   // asset name of the mouse pointer over the control
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;

@@ -4,7 +4,7 @@
 
 namespace zorbatel {
 
-QFont designFont(const FontSpec &spec)
+QFont designFont(const FontDesign &spec)
 {
     QFont font;
     QStringList families{spec.family};

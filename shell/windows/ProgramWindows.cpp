@@ -17,7 +17,7 @@ void addProgramWindows(Program &program, ExerciseLookup exercise, ExerciseDesign
     program.addForm(std::make_unique<StartWindow>(program, startWindowDesign(edition)));
     program.addForm(std::make_unique<MenuWindow>(program, menuWindowDesign(edition)));
     for (int n = 1; n <= 10; ++n) {
-        const ExerciseSpec &spec = exercise(n);
+        const ExerciseRules &spec = exercise(n);
         if (spec.kind == ExerciseKind::AnswerButtons)
             program.addForm(std::make_unique<AnswerWindow>(program, design(spec), spec,
                                                            two ? AnswerButtons::edition2() : AnswerButtons::edition1()));

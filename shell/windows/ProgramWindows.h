@@ -1,14 +1,14 @@
 #pragma once
 
-#include "core/ExerciseSpec.h"
+#include "core/ExerciseRules.h"
 #include "shell/forms/ControlDesign.h"
 
 namespace zorbatel {
 
 class Program;
 
-using ExerciseLookup = const ExerciseSpec &(*)(int number);
-using ExerciseDesigner = FormDesign (*)(const ExerciseSpec &spec);
+using ExerciseLookup = const ExerciseRules &(*)(int number);
+using ExerciseDesigner = FormDesign (*)(const ExerciseRules &spec);
 
 // Creates the twelve windows of the program's edition: start, menu and the
 // ten exercises of the catalogue, each of its kind's window type.

@@ -12,7 +12,7 @@ ControlDesign exerciseButton(const char *name, int number, std::array<int, 4> pl
             .name = QLatin1String(name),
             .place = place,
             .caption = QStringLiteral("ZORBATEL %1").arg(number),
-            .font = FontSpec{QStringLiteral("Arial"), 13.5}};
+            .font = FontDesign{QStringLiteral("Arial"), 13.5}};
 }
 
 ControlDesign exitButton(std::array<int, 4> place)
@@ -21,7 +21,7 @@ ControlDesign exitButton(std::array<int, 4> place)
             .name = QStringLiteral("Command1"),
             .place = place,
             .caption = QStringLiteral("Esci"),
-            .font = FontSpec{QStringLiteral("Arial"), 18},
+            .font = FontDesign{QStringLiteral("Arial"), 18},
             .picture = QStringLiteral("waving_boy")};
 }
 }  // namespace
@@ -41,7 +41,7 @@ FormDesign startWindowDesign(Edition edition)
                                .index = 0,
                                .place = two ? std::array{1080, 1200, 6615, 2775} : std::array{1800, 1080, 5295, 1695},
                                .caption = two ? QStringLiteral("Zorbatel 2") : QStringLiteral("Zorbatel"),
-                               .font = FontSpec{family, two ? 48.0 : 36.0},
+                               .font = FontDesign{family, two ? 48.0 : 36.0},
                                .alignment = two ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignTop});
     if (two)
         design.controls.push_back({.kind = ControlKind::Label,
@@ -49,13 +49,13 @@ FormDesign startWindowDesign(Edition edition)
                                    .index = 2,
                                    .place = {0, 5160, 2415, 735},
                                    .caption = QStringLiteral("01 settembre 2003"),
-                                   .font = FontSpec{family, 13.5},
+                                   .font = FontDesign{family, 13.5},
                                    .alignment = Qt::AlignHCenter | Qt::AlignTop});
     design.controls.push_back({.kind = ControlKind::Button,
                                .name = QStringLiteral("BottoneAvvio"),
                                .place = two ? std::array{2400, 4920, 3855, 1215} : std::array{2400, 3360, 3855, 1215},
                                .caption = QStringLiteral("Avvio"),
-                               .font = FontSpec{family, 20.25},
+                               .font = FontDesign{family, 20.25},
                                .picture = picture,
                                .cursor = QStringLiteral("pointer_arrow"),
                                .color = ButtonGrey});
@@ -94,7 +94,7 @@ FormDesign menuWindowDesign(Edition edition)
              .name = QStringLiteral("Check1"),
              .place = {1440, 5880, 2415, 375},
              .caption = QStringLiteral("Suoni attivati"),
-             .font = FontSpec{QStringLiteral("Arial"), 12},
+             .font = FontDesign{QStringLiteral("Arial"), 12},
              .cursor = QStringLiteral("treble_clef")},
         };
     } else {

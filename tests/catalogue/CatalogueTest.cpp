@@ -14,7 +14,7 @@ using testing::qstring;
 
 namespace {
 
-std::set<int> slotNumbers(const ExerciseSpec &spec)
+std::set<int> slotNumbers(const ExerciseRules &spec)
 {
     std::set<int> numbers;
     for (const auto &slot : spec.slotTable)
@@ -86,7 +86,7 @@ private slots:
         QFETCH(bool, answers);
         QFETCH(int, excluded);
         QFETCH(int, slotCount);
-        const ExerciseSpec &spec = exerciseOf(edition, number);
+        const ExerciseRules &spec = exerciseOf(edition, number);
         QCOMPARE(spec.number, number);
         QCOMPARE(qstring(spec.drawing), drawing);
         QCOMPARE(spec.kind, answers ? ExerciseKind::AnswerButtons : ExerciseKind::DragAndDrop);
@@ -128,7 +128,7 @@ private slots:
     {
         QFETCH(int, edition);
         QFETCH(int, number);
-        const ExerciseSpec &spec = exerciseOf(edition, number);
+        const ExerciseRules &spec = exerciseOf(edition, number);
         for (const auto &slot : spec.slotTable)
             QVERIFY2(assets::exists(qstring(slot.item)), qPrintable(qstring(slot.item)));
         for (const auto item : spec.rowItems)
@@ -143,7 +143,7 @@ private slots:
     {
         QFETCH(int, edition);
         QFETCH(int, number);
-        const ExerciseSpec &spec = exerciseOf(edition, number);
+        const ExerciseRules &spec = exerciseOf(edition, number);
         if (spec.kind != ExerciseKind::DragAndDrop)
             QSKIP("answer window");
         const std::array<std::string_view, 5> rows{"mouse_face", "duck_face", "crab", "cat_face", "yellow_fish"};
@@ -160,7 +160,7 @@ private slots:
                                                    "green_butterfly"};
         std::map<int, std::string_view> itemOfSlot;
         for (int number = 1; number <= 5; ++number) {
-            const ExerciseSpec &spec = edition2::exercise(number);
+            const ExerciseRules &spec = edition2::exercise(number);
             std::map<RegionCode, std::multiset<std::string_view>> itemsByRegion;
             for (const auto &slot : spec.slotTable) {
                 itemsByRegion[regionOfSlot(slot.number, 5)].insert(slot.item);
@@ -183,7 +183,7 @@ private slots:
             {"bluebird", {10, 30}},    {"turtle", {11, 27}},       {"red_horse", {12, 19}},
             {"turquoise_dinosaur", {13, 24}}, {"butterfly", {14, 22}}, {"fawn", {15, 18}}};
         for (int number = 1; number <= 5; ++number) {
-            const ExerciseSpec &spec = edition1::exercise(number);
+            const ExerciseRules &spec = edition1::exercise(number);
             for (const auto &[item, pair] : pairs) {
                 QCOMPARE(qstring(spec.slot(pair.first)->item), qstring(item));
                 QCOMPARE(qstring(spec.slot(pair.second)->item), qstring(item));

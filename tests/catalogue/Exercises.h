@@ -7,7 +7,7 @@
 
 namespace zorbatel::testing {
 
-inline const ExerciseSpec &exerciseOf(int edition, int number)
+inline const ExerciseRules &exerciseOf(int edition, int number)
 {
     return edition == 1 ? edition1::exercise(number) : edition2::exercise(number);
 }

@@ -16,7 +16,7 @@ namespace {
 // Half the line plus a little white between the line and the item.
 constexpr double RequiredClearance = assets::CurveStrokeWidth / 2 + 0.5;
 
-DrawingRegions regionsOf(const ExerciseSpec &spec)
+DrawingRegions regionsOf(const ExerciseRules &spec)
 {
     std::vector<QPainterPath> paths;
     for (const auto &curve : assets::drawingCurves(testing::qstring(spec.drawing)))
@@ -64,7 +64,7 @@ private slots:
     {
         QFETCH(int, edition);
         QFETCH(int, number);
-        const ExerciseSpec &spec = exerciseOf(edition, number);
+        const ExerciseRules &spec = exerciseOf(edition, number);
         const auto misplaced = drawingcheck::misplacedSlots(spec, regionsOf(spec), RequiredClearance);
         QVERIFY2(misplaced.empty(), qPrintable(describe(misplaced)));
     }
@@ -87,7 +87,7 @@ private slots:
         QFETCH(int, number);
         QFETCH(QList<int>, walledSlots);
         QFETCH(QString, walls);
-        const ExerciseSpec &spec = edition1::exercise(number);
+        const ExerciseRules &spec = edition1::exercise(number);
         const DrawingRegions regions = regionsOf(spec);
         const QRectF drawing(QPointF(0, 0), QSizeF(assets::DrawingNaturalSize));
         const std::map<QChar, QPointF> directions{{'l', {-1, 0}}, {'r', {1, 0}}, {'u', {0, -1}}, {'d', {0, 1}}};
@@ -127,7 +127,7 @@ private slots:
         QFETCH(int, slot);
         QFETCH(int, toSlot);
         QFETCH(int, found);
-        ExerciseSpec spec = exerciseOf(edition, number);
+        ExerciseRules spec = exerciseOf(edition, number);
         auto moved = std::find_if(spec.slotTable.begin(), spec.slotTable.end(),
                                   [&](const SlotPlace &s) { return s.number == slot; });
         const SlotPlace *target = spec.slot(toSlot);
@@ -146,7 +146,7 @@ private slots:
         // Edition 1, exercise 1: the box's left side runs near x 85 px at
         // y 250 px; a slot straddling it keeps its region at the centre but
         // lies on the line.
-        ExerciseSpec spec = edition1::exercise(1);
+        ExerciseRules spec = edition1::exercise(1);
         auto &slot = spec.slotTable.at(1);
         QCOMPARE(slot.number, 1);
         slot.left = 75 * 15;
@@ -225,7 +225,7 @@ private slots:
         QFETCH(int, slot);
         QFETCH(QRectF, box);
         QFETCH(QRectF, item);
-        const ExerciseSpec &spec = exerciseOf(edition, number);
+        const ExerciseRules &spec = exerciseOf(edition, number);
         const SlotPlace *place = spec.slot(slot);
         QVERIFY(place);
         QCOMPARE(drawingcheck::slotOnDrawing(spec, *place), box);

@@ -27,9 +27,9 @@ constexpr float AlmostOne = 0.99999994f;  // the largest float below 1
 
 float valueFor(int slot, int n) { return (slot - 1 + 0.5f) / n; }
 
-ExerciseSpec answerSpec(std::optional<RegionCode> excluded = {})
+ExerciseRules answerRules(std::optional<RegionCode> excluded = {})
 {
-    ExerciseSpec spec;
+    ExerciseRules spec;
     spec.kind = ExerciseKind::AnswerButtons;
     spec.regionCount = 4;
     spec.slotsPerRegion = 5;
@@ -134,7 +134,7 @@ private Q_SLOTS:
 
     void answerQuestionStates()
     {
-        const ExerciseSpec spec = answerSpec();
+        const ExerciseRules spec = answerRules();
         RandomSource random = scripted({valueFor(16, 20)});
         AnswerQuestion question(spec);
         QCOMPARE(question.answer(3), AnswerQuestion::Outcome::Ignored);  // nothing asked yet
@@ -171,7 +171,7 @@ private Q_SLOTS:
 
     void excludedRegionIsNeverAsked()
     {
-        const ExerciseSpec spec = answerSpec(edition2::InsideBlue);
+        const ExerciseRules spec = answerRules(edition2::InsideBlue);
         RandomSource random;
         AnswerQuestion question(spec);
         for (int i = 0; i < 3000; ++i) {
@@ -182,7 +182,7 @@ private Q_SLOTS:
 
     void dragQuestionRows()
     {
-        ExerciseSpec spec = answerSpec();
+        ExerciseRules spec = answerRules();
         spec.kind = ExerciseKind::DragAndDrop;
         // Rows get codes 0, 1, 2, 3, 3.
         RandomSource random = scripted({0.1f, 0.3f, 0.6f, 0.8f, 0.9f});

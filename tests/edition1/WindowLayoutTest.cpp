@@ -18,7 +18,7 @@ const QRect DesignArea(0, 0, 11970 / 15, 8655 / 15);  // pixels
 
 // The controls a child aims at or looks at; none may cover another, but the
 // rules of the grid cross each other.
-QStringList separateControls(const ExerciseSpec &spec)
+QStringList separateControls(const ExerciseRules &spec)
 {
     QStringList keys{QStringLiteral("Picture1"), QStringLiteral("Command2"), QStringLiteral("ComandoIconaSi")};
     if (spec.kind == ExerciseKind::AnswerButtons) {

@@ -11,7 +11,7 @@ constexpr double TwipsPerPixel = 15;
 constexpr double ItemSide = 32;  // pixels
 }  // namespace
 
-QRectF slotOnDrawing(const ExerciseSpec &spec, const SlotPlace &slot)
+QRectF slotOnDrawing(const ExerciseRules &spec, const SlotPlace &slot)
 {
     const QRectF design(slot.left, slot.top, slot.width, slot.height);
     if (!spec.drawingStretched)
@@ -22,7 +22,7 @@ QRectF slotOnDrawing(const ExerciseSpec &spec, const SlotPlace &slot)
     return {(design.left() - left) * sx, (design.top() - top) * sy, design.width() * sx, design.height() * sy};
 }
 
-QRectF itemOnDrawing(const ExerciseSpec &spec, const SlotPlace &slot)
+QRectF itemOnDrawing(const ExerciseRules &spec, const SlotPlace &slot)
 {
     const QRectF box = slotOnDrawing(spec, slot);
     const double boxWidth = slot.width / TwipsPerPixel, boxHeight = slot.height / TwipsPerPixel;
@@ -30,12 +30,12 @@ QRectF itemOnDrawing(const ExerciseSpec &spec, const SlotPlace &slot)
                                   box.height() * std::min(1.0, ItemSide / boxHeight))};
 }
 
-RegionCode regionOf(const ExerciseSpec &spec, const SlotPlace &slot)
+RegionCode regionOf(const ExerciseRules &spec, const SlotPlace &slot)
 {
     return regionOfSlot(slot.number == 0 ? 1 : slot.number, spec.slotsPerRegion);
 }
 
-std::vector<MisplacedSlot> misplacedSlots(const ExerciseSpec &spec, const DrawingRegions &regions,
+std::vector<MisplacedSlot> misplacedSlots(const ExerciseRules &spec, const DrawingRegions &regions,
                                           double margin)
 {
     std::vector<MisplacedSlot> found;

@@ -36,13 +36,13 @@ RegionStyle styleOf(int edition, RegionCode region)
 
 QString qstring(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-QString titleOf(const ExerciseSpec &spec, int edition)
+QString titleOf(const ExerciseRules &spec, int edition)
 {
     const QString kind = spec.kind == ExerciseKind::AnswerButtons ? "answer buttons" : "drag and drop";
     return QString("Edition %1, exercise %2 (%3): %4").arg(edition).arg(spec.number).arg(kind, qstring(spec.drawing));
 }
 
-void paintSlot(QPainter &painter, const ExerciseSpec &spec, const SlotPlace &slot, int edition)
+void paintSlot(QPainter &painter, const ExerciseRules &spec, const SlotPlace &slot, int edition)
 {
     const RegionStyle style = styleOf(edition, drawingcheck::regionOf(spec, slot));
     assets::paint(painter, drawingcheck::itemOnDrawing(spec, slot), qstring(slot.item));
@@ -64,7 +64,7 @@ void paintSlot(QPainter &painter, const ExerciseSpec &spec, const SlotPlace &slo
 
 }  // namespace
 
-QImage renderExerciseSheet(const ExerciseSpec &spec, int edition)
+QImage renderExerciseSheet(const ExerciseRules &spec, int edition)
 {
     const QSizeF drawing = QSizeF(assets::DrawingNaturalSize) * Scale;
     QImage image(int(drawing.width()) + 2 * Margin, int(drawing.height()) + 2 * Margin + TitleHeight,
@@ -92,7 +92,7 @@ SheetFiles writeAllSheets(const QString &folder)
 {
     QDir().mkpath(folder);
     SheetFiles files;
-    const auto write = [&](const ExerciseSpec &spec, int edition) {
+    const auto write = [&](const ExerciseRules &spec, int edition) {
         const QString file = QDir(folder).filePath(
             QString("edition%1_exercise%2.png").arg(edition).arg(spec.number, 2, 10, QChar('0')));
         (renderExerciseSheet(spec, edition).save(file) ? files.written : files.failed) << file;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ExerciseSpec.h"
+#include "core/ExerciseRules.h"
 
 #include <QImage>
 #include <QString>
@@ -10,7 +10,7 @@ namespace zorbatel::sheet {
 // One exercise's drawing, twice its natural size, with each slot's item
 // picture at its place, its box framed in its region's colour and labelled
 // with its number and region, under a title line.
-QImage renderExerciseSheet(const ExerciseSpec &spec, int edition);
+QImage renderExerciseSheet(const ExerciseRules &spec, int edition);
 
 struct SheetFiles {
     QStringList written;

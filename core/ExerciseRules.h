@@ -26,7 +26,7 @@ struct SlotPlace {
 
 // The rules part of one catalogue entry; the window layout lives beside it
 // in each edition's catalogue.
-struct ExerciseSpec {
+struct ExerciseRules {
     int number = 0;
     ExerciseKind kind = ExerciseKind::AnswerButtons;
     std::string_view drawing;
