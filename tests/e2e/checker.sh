@@ -29,8 +29,11 @@ must_fail() {
 
 settle start
 shot start-again
-# Drawn without an alpha channel, which a screenshot has none of either.
-convert "$shots/start.png" -fill red -draw 'rectangle 100,100 139,139' -alpha off "$shots/marked.png"
+# Drawn without an alpha channel, which a screenshot has none of either. White
+# with a black middle: unlike one colour, it differs from any background the
+# window may have drawn.
+convert "$shots/start.png" -fill white -draw 'rectangle 100,100 139,139' \
+    -fill black -draw 'rectangle 110,110 129,129' -alpha off "$shots/marked.png"
 square=(90 90 60 60) elsewhere=(300 300 40 40) whole=(0 0 "$screen_w" "$screen_h")
 
 must_fail start-again expect_change start start-again "${whole[@]}" "the screen"
