@@ -62,11 +62,16 @@ QString Program::LanguageString(const QString &identifier) const
     return language ? language->LanguageString(identifier) : QString();
 }
 
-void Program::ConfirmExit()
+MessageAnswer Program::ask(Form &asking, const QString &text, MessageButtons buttons, MessageIcon icon) const
+{
+    return services_.messageBox({text, dialogTitle(), buttons, icon, asking.window()});
+}
+
+void Program::ConfirmExit(Form &asking)
 {
     const QString text = edition_ == Edition::Two ? LanguageString(QStringLiteral("0001"))
                                                   : QStringLiteral("Vuoi uscire dal programma?");
-    if (services_.messageBox(text, dialogTitle(), MessageButtons::YesNo, MessageIcon::Question) == MessageAnswer::Yes)
+    if (ask(asking, text, MessageButtons::YesNo, MessageIcon::Question) == MessageAnswer::Yes)
         services_.endProgram();
 }
 
@@ -74,13 +79,13 @@ void Program::ConfirmReturnToMenu(Form &window)
 {
     const QString text = edition_ == Edition::Two ? LanguageString(QStringLiteral("0002"))
                                                   : QStringLiteral("Vuoi tornare al menù?");
-    if (services_.messageBox(text, dialogTitle(), MessageButtons::YesNo, MessageIcon::Question) != MessageAnswer::Yes)
+    if (ask(window, text, MessageButtons::YesNo, MessageIcon::Question) != MessageAnswer::Yes)
         return;
     if (Form *menu = form(QStringLiteral("FormMenu")))
         passTo(*menu, window);
 }
 
-void Program::ShowAbout()
+void Program::ShowAbout(Form &asking)
 {
     QString text = AuthorCredit();
     if (edition_ == Edition::Two) {
@@ -93,7 +98,7 @@ void Program::ShowAbout()
         if (!extra.isEmpty())
             text += QStringLiteral("\r\n") + QString(23, QLatin1Char('-')) + QStringLiteral("\r\n") + extra;
     }
-    services_.messageBox(text, dialogTitle(), MessageButtons::Ok, MessageIcon::Information);
+    ask(asking, text, MessageButtons::Ok, MessageIcon::Information);
 }
 
 }  // namespace zorbatel

@@ -47,11 +47,14 @@ public:
     // Shows `next` (loaded completely), then closes `current`.
     void passTo(Form &next, Form &current);
 
-    // Yes ends the program; returns only on No.
-    void ConfirmExit();
+    // Yes ends the program; returns only on No. `asking` is the window
+    // whose control asked: the box stays above it.
+    void ConfirmExit(Form &asking);
     // Yes shows the menu and closes `window`.
     void ConfirmReturnToMenu(Form &window);
-    void ShowAbout();
+    void ShowAbout(Form &asking);
+    // The box of `asking`, shown modal; returns the button pressed.
+    MessageAnswer ask(Form &asking, const QString &text, MessageButtons buttons, MessageIcon icon) const;
 
     QString dialogTitle() const;
     QString LanguageString(const QString &identifier) const;

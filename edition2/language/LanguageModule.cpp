@@ -57,8 +57,9 @@ void LanguageModule::TranslateWindow(Form &window) { translateWindow(window, rea
 void LanguageModule::MLSFillMenuLanguages(Form &menuWindow) {
     const QStringList files = translationFileNames(programFolder());
     if (files.isEmpty()) {
-        program_.services().messageBox(QStringLiteral("Non è presente alcun file di linguaggio!"),
-                                       program_.services().programTitle(), MessageButtons::Ok, MessageIcon::None);
+        program_.services().messageBox({QStringLiteral("Non è presente alcun file di linguaggio!"),
+                                        program_.services().programTitle(), MessageButtons::Ok, MessageIcon::None,
+                                        menuWindow.window()});
         return;
     }
     QList<Control *> entries;

@@ -39,7 +39,7 @@ void ExerciseWindow::Click(Control &control)
     else if (name == QLatin1String("MenuAzzera"))
         resetCounts();
     else if (name == QLatin1String("MenuInformazioni"))
-        program().ShowAbout();
+        program().ShowAbout(*this);
     else if (name == QLatin1String("mnuEsci"))
         program().ConfirmReturnToMenu(*this);
     else

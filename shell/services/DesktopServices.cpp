@@ -28,16 +28,16 @@ SoundPlayer *DesktopServices::player()
     return player_.get();
 }
 
-MessageAnswer DesktopServices::messageBox(const QString &text, const QString &title, MessageButtons buttons,
-                                          MessageIcon icon)
+MessageAnswer DesktopServices::messageBox(const Message &message)
 {
-    QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(title);
+    QMessageBox box(message.owner);
+    box.setWindowTitle(message.title);
     box.setTextFormat(Qt::PlainText);
-    box.setText(text);
-    box.setIcon(icon == MessageIcon::Question      ? QMessageBox::Question
-                : icon == MessageIcon::Information ? QMessageBox::Information
-                                                   : QMessageBox::NoIcon);
+    box.setText(message.text);
+    box.setIcon(message.icon == MessageIcon::Question      ? QMessageBox::Question
+                : message.icon == MessageIcon::Information ? QMessageBox::Information
+                                                           : QMessageBox::NoIcon);
+    const MessageButtons buttons = message.buttons;
     if (buttons == MessageButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);

@@ -16,8 +16,7 @@ public:
     // `beep` stands in for a sound that cannot be played (the system beep).
     explicit DesktopServices(QString programTitle, std::function<void()> beep = {});
 
-    MessageAnswer messageBox(const QString &text, const QString &title, MessageButtons buttons,
-                             MessageIcon icon) override;
+    MessageAnswer messageBox(const Message &message) override;
     void playSound(const QString &path) override;
     QString programFolder() const override;
     QString programTitle() const override { return title_; }

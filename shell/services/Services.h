@@ -3,11 +3,23 @@
 #include <QSizeF>
 #include <QString>
 
+class QWidget;
+
 namespace zorbatel {
 
 enum class MessageButtons { Ok, YesNo };  // YesNo: Yes is the default
 enum class MessageIcon { None, Information, Question };
 enum class MessageAnswer { Ok, Yes, No };
+
+struct Message {
+    QString text;  // shown as plain text
+    QString title;
+    MessageButtons buttons = MessageButtons::Ok;
+    MessageIcon icon = MessageIcon::None;
+    // The program window that asks: the box belongs to it and stays above
+    // it, whatever window the desktop thinks is active.
+    QWidget *owner = nullptr;
+};
 
 // What the programs need of the desktop. Tests answer the message boxes and
 // record the sounds through their own implementation.
@@ -15,9 +27,8 @@ class Services {
 public:
     virtual ~Services() = default;
 
-    // Modal; shows the text as plain text.
-    virtual MessageAnswer messageBox(const QString &text, const QString &title, MessageButtons buttons,
-                                     MessageIcon icon) = 0;
+    // Modal; returns the button pressed.
+    virtual MessageAnswer messageBox(const Message &message) = 0;
     // Returns at once; a new sound cuts off the one playing; a missing or
     // unreadable file gives the system beep.
     virtual void playSound(const QString &path) = 0;

@@ -34,7 +34,7 @@ void MenuWindow::Click(Control &control)
 {
     const QString &name = control.name();
     if (name == QLatin1String("Command1")) {
-        program().ConfirmExit();
+        program().ConfirmExit(*this);
     } else if (name == QLatin1String("Check1")) {
         program().SoundsEnabled = control.isChecked() ? -1 : 0;
     } else if (name == QLatin1String("mnuLanguage")) {

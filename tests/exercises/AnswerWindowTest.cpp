@@ -271,7 +271,7 @@ private slots:
         f.command(form, QStringLiteral("mnuEsci"));
 
         QVERIFY(!f.services.messages.empty());  // the menu may add its missing-language notice
-        const RecordingServices::Message &question = f.services.messages.front();
+        const zorbatel::Message &question = f.services.messages.front();
         QCOMPARE(question.title, QStringLiteral("Zorbatel - intersezione"));
         QCOMPARE(question.buttons, MessageButtons::YesNo);
         QCOMPARE(question.icon, MessageIcon::Question);
@@ -347,7 +347,7 @@ private slots:
         f.command(form, QStringLiteral("MenuInformazioni"));
 
         QCOMPARE(f.services.messages.size(), size_t(1));
-        const RecordingServices::Message &about = f.services.messages.front();
+        const zorbatel::Message &about = f.services.messages.front();
         QCOMPARE(about.text, AuthorCredit());
         QCOMPARE(about.title, QStringLiteral("Zorbatel - intersezione"));
         QCOMPARE(about.buttons, MessageButtons::Ok);

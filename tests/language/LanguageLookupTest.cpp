@@ -140,10 +140,10 @@ void LanguageLookupTest::questionsTakeTheirTexts() {
     fixture.write("LangSetting.ini", settingFile("English"));
     fixture.write("English.lng", strings("0001=\"Quit?\"\r\n0002=\"Menu?\"\r\n"));
     fixture.services.answers = {MessageAnswer::No, MessageAnswer::No};
-    fixture.program.ConfirmExit();
     FormDesign design;
     design.name = "FormZorbatel1";
     Form &exercise = fixture.program.addForm(std::make_unique<Form>(fixture.program, design));
+    fixture.program.ConfirmExit(exercise);
     fixture.program.ConfirmReturnToMenu(exercise);
     QCOMPARE(fixture.services.messages.size(), std::size_t(2));
     QCOMPARE(fixture.services.messages[0].text, "Quit?");
@@ -167,7 +167,10 @@ void LanguageLookupTest::aboutBox() {
     LanguageFixture fixture;
     fixture.write("LangSetting.ini", settingFile("English"));
     fixture.write("English.lng", strings(lines));
-    fixture.program.ShowAbout();
+    FormDesign design;
+    design.name = "FormZorbatel1";
+    Form &exercise = fixture.program.addForm(std::make_unique<Form>(fixture.program, design));
+    fixture.program.ShowAbout(exercise);
     QCOMPARE(fixture.services.messages.size(), std::size_t(1));
     QCOMPARE(fixture.services.messages[0].text, expected);
 }

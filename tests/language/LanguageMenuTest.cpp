@@ -100,7 +100,7 @@ void LanguageMenuTest::withoutFilesTellsTheUserAndKeepsTheDesignedEntry() {
     fixture.module.MLSFillMenuLanguages(menu);
 
     QCOMPARE(fixture.services.messages.size(), std::size_t(1));
-    const RecordingServices::Message &message = fixture.services.messages[0];
+    const zorbatel::Message &message = fixture.services.messages[0];
     QCOMPARE(message.text, QString::fromUtf8("Non è presente alcun file di linguaggio!"));
     QCOMPARE(message.title, fixture.services.title);
     QCOMPARE(message.buttons, MessageButtons::Ok);

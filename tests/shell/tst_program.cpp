@@ -69,9 +69,12 @@ private Q_SLOTS:
         Program program(static_cast<Edition>(edition), services, random);
         if (edition == 2)
             program.language = &language;
+        Form &menu = program.addForm(std::make_unique<CountingForm>(program, plainDesign("FormMenu")));
+        menu.show();
         services.answers.push_back(yes ? MessageAnswer::Yes : MessageAnswer::No);
-        program.ConfirmExit();
+        program.ConfirmExit(menu);
         QCOMPARE(services.messages.size(), size_t(1));
+        QCOMPARE(services.messages[0].owner, menu.window());
         QCOMPARE(services.messages[0].text, text);
         QCOMPARE(services.messages[0].title, title);
         QCOMPARE(services.messages[0].buttons, MessageButtons::YesNo);
@@ -95,8 +98,10 @@ private Q_SLOTS:
         Form &exercise = program.addForm(std::make_unique<CountingForm>(program, plainDesign("FormZorbatel1")));
         exercise.show();
         services.answers.push_back(yes ? MessageAnswer::Yes : MessageAnswer::No);
+        QWidget *exerciseWindow = exercise.window();
         program.ConfirmReturnToMenu(exercise);
         QCOMPARE(services.messages.at(0).text, QStringLiteral("Vuoi tornare al men\u00f9?"));
+        QCOMPARE(services.messages.at(0).owner, exerciseWindow);
         QCOMPARE(menu.isLoaded(), yes);
         QCOMPARE(exercise.isLoaded(), !yes);
         QCOMPARE(program.loadedForms().size(), size_t(1));
@@ -125,8 +130,11 @@ private Q_SLOTS:
         language.strings[QStringLiteral("9998")] += QString();  // an empty string adds nothing
         Program program(Edition::Two, services, random);
         program.language = &language;
-        program.ShowAbout();
+        Form &exercise = program.addForm(std::make_unique<CountingForm>(program, plainDesign("FormZorbatel1")));
+        exercise.show();
+        program.ShowAbout(exercise);
         const auto &box = services.messages.at(0);
+        QCOMPARE(box.owner, exercise.window());
         QVERIFY(box.text.startsWith(QStringLiteral("Zorbatel")));
         QCOMPARE(box.text.count(QStringLiteral("\r\n")) - extra.count(QStringLiteral("\r\n")), 3);  // four credit lines
         QVERIFY(!box.text.mid(0, box.text.size() - extra.size()).endsWith(QStringLiteral("\r\n")));

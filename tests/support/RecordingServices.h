@@ -12,13 +12,6 @@ namespace zorbatel::testing {
 // no test blocks on a modal dialog or needs an audio device.
 class RecordingServices : public Services {
 public:
-    struct Message {
-        QString text;
-        QString title;
-        MessageButtons buttons;
-        MessageIcon icon;
-    };
-
     std::deque<MessageAnswer> answers;  // next answers; Yes/Ok when empty
     std::vector<Message> messages;
     QStringList sounds;
@@ -27,11 +20,10 @@ public:
     QSizeF screen{1024 * 15.0, 768 * 15.0};
     int ended = 0;
 
-    MessageAnswer messageBox(const QString &text, const QString &boxTitle, MessageButtons buttons,
-                             MessageIcon icon) override
+    MessageAnswer messageBox(const Message &message) override
     {
-        messages.push_back({text, boxTitle, buttons, icon});
-        if (buttons == MessageButtons::Ok)
+        messages.push_back(message);
+        if (message.buttons == MessageButtons::Ok)
             return MessageAnswer::Ok;
         if (answers.empty())
             return MessageAnswer::Yes;
