@@ -1,5 +1,6 @@
 #include "Windows1.h"
 
+#include "shell/CommandLine.h"
 #include "shell/Main.h"
 #include "shell/Program.h"
 #include "shell/services/DesktopServices.h"
@@ -12,6 +13,11 @@ using namespace zorbatel;
 
 int main(int argc, char *argv[])
 {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (const auto status = answerCommandLine(parseCommandLine(arguments, Edition::One), Edition::One))
+        return *status;
     FontConfigWarmUp fonts;
     QApplication app(argc, argv);
     fonts.wait();

@@ -1,5 +1,6 @@
 #include "Edition2.h"
 
+#include "shell/CommandLine.h"
 #include "shell/Main.h"
 #include "shell/services/DesktopServices.h"
 #include "shell/services/FontConfigWarmUp.h"
@@ -12,6 +13,11 @@ using namespace zorbatel;
 
 int main(int argc, char *argv[])
 {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (const auto status = answerCommandLine(parseCommandLine(arguments, Edition::Two), Edition::Two))
+        return *status;
     FontConfigWarmUp fonts;
     const SingleInstance instance(QStringLiteral("zorbatel2"));
     QApplication app(argc, argv);

@@ -1,0 +1,81 @@
+#include "CommandLine.h"
+
+#include "Program.h"
+
+#include <cstdio>
+
+namespace zorbatel {
+
+namespace {
+
+QString programName(Edition edition)
+{
+    return edition == Edition::Two ? QStringLiteral("zorbatel2") : QStringLiteral("zorbatel");
+}
+
+QString usage(Edition edition)
+{
+    return QStringLiteral("Usage: %1 [OPTION]\n"
+                          "A drill of the words inside and outside for young children.\n"
+                          "\n"
+                          "  --help       show this help and end\n"
+                          "  --version    show the version and end\n")
+        .arg(programName(edition));
+}
+
+bool isToolkitOption(const QString &argument)
+{
+    return argument.size() > 1 && argument[0] == u'-' && argument[1].isLetter();
+}
+
+bool toolkitOptionTakesValue(const QString &argument)
+{
+    static const QStringList withValue{"-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-display",
+                                       "-style", "-stylesheet", "-session", "-qwindowgeometry", "-qwindowicon",
+                                       "-qwindowtitle"};
+    return withValue.contains(argument);
+}
+
+void print(std::FILE *stream, const QString &text) { std::fputs(text.toLocal8Bit().constData(), stream); }
+
+}  // namespace
+
+CommandLine parseCommandLine(const QStringList &arguments, Edition)
+{
+    CommandLine line;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+            line.help = true;
+        } else if (argument == QLatin1String("--version")) {
+            line.version = true;
+        } else if (isToolkitOption(argument)) {
+            // Qt reads these itself ("-platform wayland", "-display :1").
+            if (toolkitOptionTakesValue(argument))
+                ++i;
+        } else if (line.error.isEmpty()) {
+            line.error = argument;
+        }
+    }
+    return line;
+}
+
+std::optional<int> answerCommandLine(const CommandLine &line, Edition edition)
+{
+    if (!line.error.isEmpty()) {
+        print(stderr, QStringLiteral("%1: unknown option '%2'\n").arg(programName(edition), line.error)
+                          + usage(edition));
+        return 2;
+    }
+    if (line.help) {
+        print(stdout, usage(edition));
+        return 0;
+    }
+    if (line.version) {
+        print(stdout, QStringLiteral("%1 %2\n").arg(programName(edition), QStringLiteral(ZORBATEL_VERSION)));
+        return 0;
+    }
+    return std::nullopt;
+}
+
+}  // namespace zorbatel
