@@ -4,6 +4,7 @@
 #include "shell/Main.h"
 #include "shell/services/DesktopServices.h"
 #include "shell/services/FontConfigWarmUp.h"
+#include "shell/services/NoDisplayGuard.h"
 #include "shell/services/SystemLanguage.h"
 #include "shell/services/SingleInstance.h"
 
@@ -20,7 +21,9 @@ int main(int argc, char *argv[])
         return *status;
     FontConfigWarmUp fonts;
     const SingleInstance instance(QStringLiteral("zorbatel2"));
+    NoDisplayGuard noDisplay(QStringLiteral("zorbatel2"));
     QApplication app(argc, argv);
+    noDisplay.release();
     fonts.wait();
     installSystemLanguage(app);
     QApplication::setApplicationName(QStringLiteral("zorbatel2"));
