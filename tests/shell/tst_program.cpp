@@ -219,12 +219,14 @@ private Q_SLOTS:
     void secondInstanceIsDetectedAndStaleLockRecovered()
     {
         QTemporaryDir folder;
-        const QString path = folder.filePath(QStringLiteral("zorbatel2.lock"));
+        const QString display = QStringLiteral("x11:0");
+        QString path;
         {
-            SingleInstance first(QStringLiteral("zorbatel2"), path);
+            SingleInstance first(QStringLiteral("zorbatel2"), display, folder.path());
             QVERIFY(!first.anotherCopyRuns());
+            path = first.lockPath();
             // A second copy sees the lock while the first holds it.
-            SingleInstance second(QStringLiteral("zorbatel2"), path);
+            SingleInstance second(QStringLiteral("zorbatel2"), display, folder.path());
             QVERIFY(second.anotherCopyRuns());
         }
         // A lock left behind by a copy that crashed (its process is gone).
@@ -232,7 +234,7 @@ private Q_SLOTS:
         QVERIFY(stale.open(QIODevice::WriteOnly));
         stale.write("999999\nzorbatel2\n" + QSysInfo::machineHostName().toUtf8() + "\n");
         stale.close();
-        SingleInstance again(QStringLiteral("zorbatel2"), path);
+        SingleInstance again(QStringLiteral("zorbatel2"), display, folder.path());
         QVERIFY(!again.anotherCopyRuns());
     }
 };
