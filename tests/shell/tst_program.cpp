@@ -4,6 +4,7 @@
 #include "shell/services/SingleInstance.h"
 #include "tests/support/RecordingServices.h"
 
+#include <QDialog>
 #include <QtTest>
 
 #include <map>
@@ -214,6 +215,43 @@ private Q_SLOTS:
         QVERIFY(services.messages.empty());
         if (starts && edition == 2)
             QCOMPARE(program.SoundsEnabled, std::int16_t(-1));
+    }
+
+    // A second start asks for the window loaded last, wherever it is.
+    void secondStartShowsTheCurrentWindow_data()
+    {
+        QTest::addColumn<bool>("minimized");
+        QTest::addColumn<bool>("question");
+        QTest::newRow("behind another window") << false << false;
+        QTest::newRow("minimized") << true << false;
+        QTest::newRow("minimized, a question waiting") << true << true;
+    }
+    void secondStartShowsTheCurrentWindow()
+    {
+        QFETCH(bool, minimized);
+        QFETCH(bool, question);
+        RecordingServices services;
+        RandomSource random;
+        Program program(Edition::Two, services, random);
+        Form &start = program.addForm(std::make_unique<CountingForm>(program, plainDesign("FormAvvio")));
+        Form &menu = program.addForm(std::make_unique<CountingForm>(program, plainDesign("FormMenu")));
+        start.show();
+        menu.show();  // loaded last: the current window
+        QDialog box(menu.window());
+        if (question) {
+            box.setModal(true);
+            box.show();
+        }
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &other);
+        if (minimized)
+            menu.window()->showMinimized();
+
+        showCurrentWindow(program);
+        QTRY_COMPARE(QApplication::activeWindow(), question ? &box : menu.window());
+        QVERIFY(!menu.window()->isMinimized());
     }
 
     void secondInstanceIsDetectedAndStaleLockRecovered()
