@@ -15,15 +15,15 @@ ShowRequestListener::ShowRequestListener(const QString &socketPath, std::functio
     : show_(std::move(show))
 {
     QLocalServer::removeServer(socketPath);
-    connect(&server_, &QLocalServer::newConnection, this, &ShowRequestListener::accept);
+    QObject::connect(&server_, &QLocalServer::newConnection, &server_, [this] { accept(); });
     server_.listen(socketPath);
 }
 
 void ShowRequestListener::accept()
 {
     while (QLocalSocket *caller = server_.nextPendingConnection()) {
-        connect(caller, &QLocalSocket::disconnected, caller, &QObject::deleteLater);
-        connect(caller, &QLocalSocket::readyRead, this, [this, caller] {
+        QObject::connect(caller, &QLocalSocket::disconnected, caller, &QObject::deleteLater);
+        QObject::connect(caller, &QLocalSocket::readyRead, &server_, [this, caller] {
             if (caller->bytesAvailable() < Request.size())
                 return;
             // One request per connection; anything else is not ours to answer.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QLocalServer>
-#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -9,9 +8,9 @@
 namespace zorbatel {
 
 // A later start asks the running copy, through a local socket in the user's
-// own runtime folder, to bring its current window to the front.
-class ShowRequestListener : public QObject {
-    Q_OBJECT
+// own runtime folder, to bring its current window to the front. Not a
+// QObject: its meta-object would pull Qt Network into edition 1 as well.
+class ShowRequestListener {
 public:
     // Any socket left at `socketPath` is removed first: the caller holds the
     // lock, so it belongs to a copy that has ended.
