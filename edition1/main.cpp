@@ -5,6 +5,7 @@
 #include "shell/Program.h"
 #include "shell/services/DesktopServices.h"
 #include "shell/services/FontConfigWarmUp.h"
+#include "shell/services/NoDisplayGuard.h"
 #include "shell/services/SystemLanguage.h"
 
 #include <QApplication>
@@ -19,7 +20,9 @@ int main(int argc, char *argv[])
     if (const auto status = answerCommandLine(parseCommandLine(arguments, Edition::One), Edition::One))
         return *status;
     FontConfigWarmUp fonts;
+    NoDisplayGuard noDisplay(QStringLiteral("zorbatel"));
     QApplication app(argc, argv);
+    noDisplay.release();
     fonts.wait();
     installSystemLanguage(app);
     QApplication::setApplicationName(QStringLiteral("zorbatel"));

@@ -4,8 +4,9 @@
 #include "shell/Main.h"
 #include "shell/services/DesktopServices.h"
 #include "shell/services/FontConfigWarmUp.h"
-#include "shell/services/SystemLanguage.h"
+#include "shell/services/NoDisplayGuard.h"
 #include "shell/services/SingleInstance.h"
+#include "shell/services/SystemLanguage.h"
 
 #include <QApplication>
 
@@ -19,15 +20,21 @@ int main(int argc, char *argv[])
     if (const auto status = answerCommandLine(parseCommandLine(arguments, Edition::Two), Edition::Two))
         return *status;
     FontConfigWarmUp fonts;
-    const SingleInstance instance(QStringLiteral("zorbatel2"));
+    NoDisplayGuard noDisplay(QStringLiteral("zorbatel2"));
     QApplication app(argc, argv);
+    noDisplay.release();
+    // One copy per user and display: copies on other displays run side by side.
+    SingleInstance instance(QStringLiteral("zorbatel2"), currentDisplay(arguments));
     fonts.wait();
     installSystemLanguage(app);
     QApplication::setApplicationName(QStringLiteral("zorbatel2"));
     DesktopServices services(QStringLiteral("zorbatel2"));
     RandomSource random;
     edition2::Edition2 edition(services, random);
-    if (!Main(edition.program(), instance.anotherCopyRuns()))
+    if (!Main(edition.program(), instance.anotherCopyRuns())) {
+        instance.askRunningCopyToShow();
         return 0;
+    }
+    instance.answerLaterStarts([&edition] { showCurrentWindow(edition.program()); });
     return QApplication::exec();
 }

@@ -2,6 +2,7 @@
 
 #include "Program.h"
 #include "forms/Form.h"
+#include "services/BringToFront.h"
 
 namespace zorbatel {
 
@@ -16,6 +17,15 @@ bool Main(Program &program, bool anotherCopyRuns)
     if (Form *start = program.form(QStringLiteral("FormAvvio")))
         start->show();
     return true;
+}
+
+void showCurrentWindow(Program &program)
+{
+    const std::vector<Form *> loaded = program.loadedForms();
+    if (loaded.empty())
+        return;
+    if (QWidget *window = loaded.back()->window())
+        bringToFront(*window);
 }
 
 }  // namespace zorbatel

@@ -9,4 +9,8 @@ class Program;
 // the start window is shown. Returns false when the program is to end.
 bool Main(Program &program, bool anotherCopyRuns);
 
+// What a second start of edition 2 asks of the copy that runs: its current
+// window, the one loaded last, comes to the front.
+void showCurrentWindow(Program &program);
+
 }  // namespace zorbatel

@@ -4,6 +4,7 @@
 #include "shell/services/SingleInstance.h"
 #include "tests/support/RecordingServices.h"
 
+#include <QDialog>
 #include <QtTest>
 
 #include <map>
@@ -216,15 +217,54 @@ private Q_SLOTS:
             QCOMPARE(program.SoundsEnabled, std::int16_t(-1));
     }
 
+    // A second start asks for the window loaded last, wherever it is.
+    void secondStartShowsTheCurrentWindow_data()
+    {
+        QTest::addColumn<bool>("minimized");
+        QTest::addColumn<bool>("question");
+        QTest::newRow("behind another window") << false << false;
+        QTest::newRow("minimized") << true << false;
+        QTest::newRow("minimized, a question waiting") << true << true;
+    }
+    void secondStartShowsTheCurrentWindow()
+    {
+        QFETCH(bool, minimized);
+        QFETCH(bool, question);
+        RecordingServices services;
+        RandomSource random;
+        Program program(Edition::Two, services, random);
+        Form &start = program.addForm(std::make_unique<CountingForm>(program, plainDesign("FormAvvio")));
+        Form &menu = program.addForm(std::make_unique<CountingForm>(program, plainDesign("FormMenu")));
+        start.show();
+        menu.show();  // loaded last: the current window
+        QDialog box(menu.window());
+        if (question) {
+            box.setModal(true);
+            box.show();
+        }
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &other);
+        if (minimized)
+            menu.window()->showMinimized();
+
+        showCurrentWindow(program);
+        QTRY_COMPARE(QApplication::activeWindow(), question ? &box : menu.window());
+        QVERIFY(!menu.window()->isMinimized());
+    }
+
     void secondInstanceIsDetectedAndStaleLockRecovered()
     {
         QTemporaryDir folder;
-        const QString path = folder.filePath(QStringLiteral("zorbatel2.lock"));
+        const QString display = QStringLiteral("x11:0");
+        QString path;
         {
-            SingleInstance first(QStringLiteral("zorbatel2"), path);
+            SingleInstance first(QStringLiteral("zorbatel2"), display, folder.path());
             QVERIFY(!first.anotherCopyRuns());
+            path = first.lockPath();
             // A second copy sees the lock while the first holds it.
-            SingleInstance second(QStringLiteral("zorbatel2"), path);
+            SingleInstance second(QStringLiteral("zorbatel2"), display, folder.path());
             QVERIFY(second.anotherCopyRuns());
         }
         // A lock left behind by a copy that crashed (its process is gone).
@@ -232,7 +272,7 @@ private Q_SLOTS:
         QVERIFY(stale.open(QIODevice::WriteOnly));
         stale.write("999999\nzorbatel2\n" + QSysInfo::machineHostName().toUtf8() + "\n");
         stale.close();
-        SingleInstance again(QStringLiteral("zorbatel2"), path);
+        SingleInstance again(QStringLiteral("zorbatel2"), display, folder.path());
         QVERIFY(!again.anotherCopyRuns());
     }
 };
