@@ -2,6 +2,7 @@
 // process killed half-way leaves the old file whole or the new one, and a
 // failed write says so.
 #include "FixtureFiles.h"
+#include "TmpfsMount.h"
 
 #include "edition2/language/FileReplacement.h"
 #include "edition2/language/ProfileFile.h"
@@ -16,6 +17,8 @@
 
 using namespace zorbatel::language;
 using zorbatel::testing::fileContents;
+using zorbatel::testing::fillFileSystem;
+using zorbatel::testing::TmpfsMount;
 using zorbatel::testing::writeFixtureFile;
 
 Q_DECLARE_METATYPE(ReplaceStep)
@@ -35,18 +38,6 @@ ProfileWrite writeEnglish(const QString &path, const ReplaceHook &hook = {}) {
 
 QStringList entries(const QString &folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-// Fills the file system that holds `folder` to the last byte.
-void fill(const QString &folder) {
-    QFile filler(QDir(folder).filePath(QStringLiteral("filler")));
-    QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    const QByteArray block(4096, 'x');
-    while (filler.write(block) > 0) {
-    }
-    // What is left below a block.
-    while (filler.write("x", 1) == 1) {
-    }
 }
 
 }  // namespace
@@ -70,12 +61,12 @@ private slots:
 void SafeWriteTest::fullFileSystemKeepsTheOldFile() {
     QTemporaryDir mountPoint;
     const QString folder = mountPoint.path();
-    if (QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=64k", "tmpfs", folder}) != 0)
+    const TmpfsMount small(folder);
+    if (!small.mounted())
         QSKIP("cannot mount a file system here; the injected failures below stand for it");
-    const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {folder}); });
     const QString path = QDir(folder).filePath(QStringLiteral("LangSetting.ini"));
     writeFixtureFile(path, OldFile);
-    fill(folder);
+    QVERIFY(fillFileSystem(folder));
 
     QVERIFY(!writeEnglish(path));
     QCOMPARE(fileContents(path), OldFile);
