@@ -10,13 +10,14 @@
 //     succeeds reads back and keeps every other value;
 //   - saving the choice as the language menu does never touches the class
 //     or program folder, and reads back when the user's file can take it.
+#include "ScratchFolder.h"
+
 #include "edition2/language/LanguageSettingStore.h"
 #include "edition2/language/ProfileFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -43,16 +44,7 @@ void fail(const char *what, const QString &detail = {})
     std::abort();
 }
 
-const QString &root()
-{
-    static const QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists()
-                                       ? QStringLiteral("/dev/shm/settings-fuzz-XXXXXX")
-                                       : QDir::tempPath() + QStringLiteral("/settings-fuzz-XXXXXX"));
-    static const QString path = QFileInfo(dir.path()).canonicalFilePath();
-    return path;
-}
-
-QString folder(const char *relative) { return root() + u'/' + QLatin1String(relative); }
+QString folder(const char *relative) { return scratchFolder() + u'/' + QLatin1String(relative); }
 QString fileIn(const QString &where) { return where + QStringLiteral("/LangSetting.ini"); }
 
 enum class Kind { Missing, Regular, Pipe, Folder };

@@ -47,7 +47,8 @@ CommandAnswer setClassLanguage(const QString &name, const QString &programFolder
         return failure(ExitNoPermission,
                        QStringLiteral("no permission to write %1; run it with sudo").arg(file));
     if (error == std::errc::read_only_file_system)
-        return failure(ExitReadOnly, QStringLiteral("%1 lies on a read-only file system; nothing was changed").arg(file));
+        return failure(ExitReadOnly,
+                       QStringLiteral("%1 lies on a read-only file system; nothing was changed").arg(file));
     return failure(ExitWriteFailed, QStringLiteral("cannot write %1 (%2); nothing was changed")
                                         .arg(file, QString::fromLocal8Bit(error.message())));
 }

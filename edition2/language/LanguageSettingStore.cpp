@@ -46,7 +46,9 @@ QString LanguageSettingStore::defaultUserFolder() {
 }
 
 LanguageSettingStore::LanguageSettingStore(QString userFolder, QString classFolder, QString systemFolder)
-    : userFolder_(std::move(userFolder)), classFolder_(std::move(classFolder)), systemFolder_(std::move(systemFolder)) {}
+    : userFolder_(std::move(userFolder)),
+      classFolder_(std::move(classFolder)),
+      systemFolder_(std::move(systemFolder)) {}
 
 // Empty, so never read or written, when the user has no configuration folder.
 QString LanguageSettingStore::userFile() const { return settingsFile(userFolder_); }

@@ -16,7 +16,9 @@ using Status = RegularFileRead::Status;
 
 RegularFileRead refused(Status status, int error = 0) { return {status, {}, error}; }
 
-RegularFileRead failed(int error) { return refused(error == ENOENT || error == ENOTDIR ? Status::Missing : Status::Unreadable, error); }
+RegularFileRead failed(int error) {
+    return refused(error == ENOENT || error == ENOTDIR ? Status::Missing : Status::Unreadable, error);
+}
 
 class Descriptor {
 public:

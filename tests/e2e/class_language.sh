@@ -61,7 +61,8 @@ class_file=/etc/zorbatel/LangSetting.ini
 expect_no_class_setting() { [[ ! -e $class_file ]] || fail "$1" "$class_file was written"; }
 
 expect_status list 0 runuser -u nobody -- "$zorbatel2" --list-languages
-[[ $(cat "$work/out") == $'Deutsch\nEnglish\nEspañol\nFrançais\nItaliano' ]] || fail list "the languages listed: $(cat "$work/out")"
+[[ $(cat "$work/out") == $'Deutsch\nEnglish\nEspañol\nFrançais\nItaliano' ]] ||
+    fail list "the languages listed: $(cat "$work/out")"
 expect_status help 0 "$zorbatel2" --help
 grep -q -- '--set-class-language NAME' "$work/out" && grep -q '^Exit status' "$work/out" ||
     fail help "--help does not tell the class language and the exit statuses"

@@ -18,6 +18,7 @@
 using namespace zorbatel::language;
 using zorbatel::testing::fileContents;
 using zorbatel::testing::fillFileSystem;
+using zorbatel::testing::folderEntries;
 using zorbatel::testing::TmpfsMount;
 using zorbatel::testing::writeFixtureFile;
 
@@ -29,15 +30,13 @@ const QString Section = QStringLiteral("Language");
 const QString Key = QStringLiteral("CurrentLanguage");
 
 // A settings file with more in it than the choice, all of which must survive.
-const QByteArray OldFile = "; chosen at install\r\n[Language]\r\nCurrentLanguage=Italiano\r\n[Other]\r\nKeep=\"me\"\r\n";
-const QByteArray NewFile = "; chosen at install\r\n[Language]\r\nCurrentLanguage=English\r\n[Other]\r\nKeep=\"me\"\r\n";
+const QByteArray OldFile =
+    "; chosen at install\r\n[Language]\r\nCurrentLanguage=Italiano\r\n[Other]\r\nKeep=\"me\"\r\n";
+const QByteArray NewFile =
+    "; chosen at install\r\n[Language]\r\nCurrentLanguage=English\r\n[Other]\r\nKeep=\"me\"\r\n";
 
 ProfileWrite writeEnglish(const QString &path, const ReplaceHook &hook = {}) {
     return writeProfileValue(path, Section, Key, QStringLiteral("English"), hook);
-}
-
-QStringList entries(const QString &folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 }  // namespace
@@ -70,7 +69,7 @@ void SafeWriteTest::fullFileSystemKeepsTheOldFile() {
 
     QVERIFY(!writeEnglish(path));
     QCOMPARE(fileContents(path), OldFile);
-    QCOMPARE(entries(folder), (QStringList{"LangSetting.ini", "filler"}));
+    QCOMPARE(folderEntries(folder), (QStringList{"LangSetting.ini", "filler"}));
     QCOMPARE(readProfileValue(path, Section, Key), std::optional<QString>("Italiano"));
 }
 
@@ -96,7 +95,7 @@ void SafeWriteTest::failedStepKeepsTheOldFile() {
     QVERIFY(!written);
     QCOMPARE(written.error.value(), error);
     QCOMPARE(fileContents(path), OldFile);
-    QCOMPARE(entries(dir.path()), QStringList{"LangSetting.ini"});
+    QCOMPARE(folderEntries(dir.path()), QStringList{"LangSetting.ini"});
 }
 
 // The new file is in place by then, but whether it stays after a power
@@ -109,7 +108,7 @@ void SafeWriteTest::failedLastSyncIsReported() {
         return step == ReplaceStep::SyncFolder ? std::make_error_code(std::errc::io_error) : std::error_code();
     }));
     QCOMPARE(fileContents(path), NewFile);
-    QCOMPARE(entries(dir.path()), QStringList{"LangSetting.ini"});
+    QCOMPARE(folderEntries(dir.path()), QStringList{"LangSetting.ini"});
 }
 
 void SafeWriteTest::killedWriteLeavesTheOldOrTheNewFile_data() {

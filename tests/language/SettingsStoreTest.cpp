@@ -70,10 +70,6 @@ QString loaded(const LanguageSettingStore &store, const QString &programFolder) 
     return store.load(programFolder).value_or(NoSetting);
 }
 
-QStringList entries(const QString &folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-}
-
 }  // namespace
 
 class SettingsStoreTest : public QObject {
@@ -169,7 +165,7 @@ void SettingsStoreTest::installedProgramWritesOnlyTheUsersFile() {
     QVERIFY(machine.store().save(machine.installed(), QStringLiteral("English")));
 
     QCOMPARE(fileContents(settingsIn(machine.installed())), shipped);
-    QCOMPARE(entries(machine.installed()), QStringList{"LangSetting.ini"});
+    QCOMPARE(folderEntries(machine.installed()), QStringList{"LangSetting.ini"});
     QCOMPARE(fileContents(settingsIn(machine.classFolder())), classWide);
     QCOMPARE(fileContents(settingsIn(machine.userFolder())), QByteArray("[Language]\nCurrentLanguage=English\n"));
     QCOMPARE(loaded(machine.store(), machine.installed()), "English");
@@ -201,7 +197,7 @@ void SettingsStoreTest::fullHomeKeepsTheUsersFile() {
 
     QVERIFY(!machine.store().save(machine.installed(), QStringLiteral("English")));
     QCOMPARE(fileContents(settingsIn(machine.userFolder())), before);
-    QCOMPARE(entries(machine.userFolder()), (QStringList{"LangSetting.ini", "filler"}));
+    QCOMPARE(folderEntries(machine.userFolder()), (QStringList{"LangSetting.ini", "filler"}));
 }
 
 // A copy built by hand on a full disk: the choice goes to the user's own
