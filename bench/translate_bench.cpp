@@ -69,7 +69,8 @@ int main(int argc, char *argv[]) {
     services.folder = folder.path();
     RandomSource random;
     Program program(Edition::Two, services, random);
-    language::LanguageModule module(program, folder.filePath("user"));
+    language::LanguageModule module(program,
+                                    language::LanguageSettingStore(folder.filePath("user"), folder.filePath("class")));
 
     const FormDesign design = largestWindow();
     const QByteArray bytes = translationFile();

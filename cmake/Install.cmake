@@ -16,6 +16,20 @@ install(DIRECTORY ${ZORBATEL_PROGRAM_DIR}/suoni DESTINATION ${ZORBATEL_INSTALL_P
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/edition2/language/translations/ DESTINATION ${ZORBATEL_INSTALL_PROGRAM_DIR}
     FILES_MATCHING PATTERN "*.lng" PATTERN "LangSetting.ini")
 
+# The class-wide language default, which zorbatel2 reads from /etc/zorbatel:
+# there when installed under /usr (the package), under the prefix otherwise.
+# The package marks it a conffile, so an administrator's choice survives
+# upgrades.
+install(CODE "
+    if(CMAKE_INSTALL_PREFIX STREQUAL \"/usr\")
+        set(class_folder /etc/zorbatel)
+    else()
+        set(class_folder \"\${CMAKE_INSTALL_PREFIX}/etc/zorbatel\")
+    endif()
+    file(INSTALL \"${CMAKE_SOURCE_DIR}/edition2/language/class/LangSetting.ini\" DESTINATION \"\${class_folder}\"
+         FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)")
+list(APPEND CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_SOURCE_DIR}/packaging/conffiles)
+
 file(RELATIVE_PATH launcher_target /${CMAKE_INSTALL_BINDIR} /${ZORBATEL_INSTALL_PROGRAM_DIR})
 foreach(program zorbatel zorbatel2)
     set(launcher ${CMAKE_CURRENT_BINARY_DIR}/launchers/${program})

@@ -1,5 +1,7 @@
 #include "Edition2.h"
 
+#include "language/LanguageCommands.h"
+
 #include "shell/CommandLine.h"
 #include "shell/Main.h"
 #include "shell/services/DesktopServices.h"
@@ -9,6 +11,7 @@
 #include "shell/services/SystemLanguage.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
 using namespace zorbatel;
 
@@ -17,8 +20,14 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    if (const auto status = answerCommandLine(parseCommandLine(arguments, Edition::Two), Edition::Two))
+    const CommandLine line = parseCommandLine(arguments, Edition::Two);
+    if (const auto status = answerCommandLine(line, Edition::Two))
         return *status;
+    if (line.listLanguages || line.classLanguage) {
+        // No display and no lock: these run under sudo on a machine being set up.
+        const QCoreApplication core(argc, argv);
+        return language::runLanguageCommands(line, QCoreApplication::applicationDirPath());
+    }
     FontConfigWarmUp fonts;
     NoDisplayGuard noDisplay(QStringLiteral("zorbatel2"));
     QApplication app(argc, argv);

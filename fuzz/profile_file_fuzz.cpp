@@ -6,14 +6,14 @@
 //   - every value read is at most the longest value a reader gives;
 //   - the written name reads back, and every other value reads as before;
 //   - a language name read from the file never leads out of the folder.
+#include "ScratchFolder.h"
+
 #include "edition2/language/LanguageName.h"
 #include "edition2/language/ProfileFile.h"
 #include "edition2/language/TranslationFiles.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <array>
 #include <cstdio>
@@ -59,14 +59,6 @@ void checkLength(const QString &text)
         fail("a value longer than the longest a reader gives", text);
 }
 
-const QString &folder()
-{
-    static const QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/profile-fuzz-XXXXXX")
-                                                                             : QDir::tempPath() + QStringLiteral("/profile-fuzz-XXXXXX"));
-    static const QString path = QFileInfo(dir.path()).canonicalFilePath();
-    return path;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -78,7 +70,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QString path = folder() + QStringLiteral("/input.ini");
+    const QString path = scratchFolder() + QStringLiteral("/input.ini");
     {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -97,8 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const QString stored = before->value(SettingsSection, SettingsKey);
     checkLength(stored);
-    const QString translation = translationFilePath(folder(), stored);
-    if (!translation.isEmpty() && !stored.isEmpty() && QFileInfo(translation).absolutePath() != folder())
+    const QString translation = translationFilePath(scratchFolder(), stored);
+    if (!translation.isEmpty() && !stored.isEmpty() && QFileInfo(translation).absolutePath() != scratchFolder())
         fail("a language name leads out of the program folder", stored);
     if (!translation.isEmpty() != (stored.isEmpty() || isPlainLanguageName(stored)))
         fail("a path for a name that is not plain, or none for a plain one", stored);

@@ -4,6 +4,9 @@
 #
 #   bash fuzz/run_fuzz.sh profile_file_fuzz 600
 #   bash fuzz/run_fuzz.sh translation_walk_fuzz 60
+#   bash fuzz/run_fuzz.sh settings_store_fuzz 300 -close_fd_mask=2
+#
+# Options after the time go to libFuzzer as they are.
 #
 # Seeds: the shipped translation files and the small files of fuzz/seeds/.
 # New inputs the fuzzer finds stay in build/fuzz/corpus/<target>/; a crash,
@@ -26,5 +29,5 @@ export LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan.supp
 # as a finding, like a crash.
 exec build/fuzz/bin/"$target" \
     -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
-    -artifact_prefix="$findings/$target-" -print_final_stats=1 \
+    -artifact_prefix="$findings/$target-" -print_final_stats=1 "${@:3}" \
     "$corpus" edition2/language/translations fuzz/seeds/profile

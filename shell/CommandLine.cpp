@@ -15,13 +15,27 @@ QString programName(Edition edition)
 
 QString usage(Edition edition)
 {
-    return QStringLiteral("Usage: %1 [OPTION]\n"
-                          "A drill of the words inside and outside for young children.\n"
-                          "\n"
-                          "  --help       show this help and end\n"
-                          "  --version    show the version and end\n")
-        .arg(programName(edition));
+    QString text = QStringLiteral("Usage: %1 [OPTION]\n"
+                                  "A drill of the words inside and outside for young children.\n"
+                                  "\n"
+                                  "  --help       show this help and end\n"
+                                  "  --version    show the version and end\n")
+                       .arg(programName(edition));
+    if (edition == Edition::Two)
+        text += QStringLiteral(
+            "  --list-languages\n"
+            "               show the languages there are, one a line, and end\n"
+            "  --set-class-language NAME\n"
+            "               make NAME the language of every user who has not chosen one\n"
+            "               (in /etc/zorbatel/LangSetting.ini; run it with sudo) and end\n"
+            "\n"
+            "Exit status: 0 done; 1 the class language could not be written; 2 a wrong\n"
+            "option; 3 no such language; 4 no permission to write the class language;\n"
+            "5 /etc/zorbatel lies on a read-only file system.\n");
+    return text;
 }
+
+const QLatin1String ClassLanguageOption("--set-class-language");
 
 bool isToolkitOption(const QString &argument)
 {
@@ -40,15 +54,25 @@ void print(std::FILE *stream, const QString &text) { std::fputs(text.toLocal8Bit
 
 }  // namespace
 
-CommandLine parseCommandLine(const QStringList &arguments, Edition)
+CommandLine parseCommandLine(const QStringList &arguments, Edition edition)
 {
     CommandLine line;
+    const bool edition2 = edition == Edition::Two;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
         if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
             line.help = true;
         } else if (argument == QLatin1String("--version")) {
             line.version = true;
+        } else if (edition2 && argument == QLatin1String("--list-languages")) {
+            line.listLanguages = true;
+        } else if (edition2 && argument == ClassLanguageOption) {
+            if (i + 1 < arguments.size())
+                line.classLanguage = arguments[++i];
+            else
+                line.missingValue = argument;
+        } else if (edition2 && argument.startsWith(ClassLanguageOption + u'=')) {
+            line.classLanguage = argument.sliced(ClassLanguageOption.size() + 1);
         } else if (isToolkitOption(argument)) {
             // Qt reads these itself ("-platform wayland", "-display :1").
             if (toolkitOptionTakesValue(argument))
@@ -65,15 +89,20 @@ std::optional<int> answerCommandLine(const CommandLine &line, Edition edition)
     if (!line.error.isEmpty()) {
         print(stderr, QStringLiteral("%1: unknown option '%2'\n").arg(programName(edition), line.error)
                           + usage(edition));
-        return 2;
+        return ExitUsage;
+    }
+    if (!line.missingValue.isEmpty()) {
+        print(stderr, QStringLiteral("%1: option '%2' needs a value\n").arg(programName(edition), line.missingValue)
+                          + usage(edition));
+        return ExitUsage;
     }
     if (line.help) {
         print(stdout, usage(edition));
-        return 0;
+        return ExitDone;
     }
     if (line.version) {
         print(stdout, QStringLiteral("%1 %2\n").arg(programName(edition), QStringLiteral(ZORBATEL_VERSION)));
-        return 0;
+        return ExitDone;
     }
     return std::nullopt;
 }

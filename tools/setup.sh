@@ -12,6 +12,7 @@ packages=(
     xvfb xdotool imagemagick x11-utils openbox weston qt6-wayland
     appstream desktop-file-utils dpkg-dev file
     python3 clang libclang-rt-14-dev valgrind
+    e2fsprogs
 )
 missing=()
 for p in "${packages[@]}"; do

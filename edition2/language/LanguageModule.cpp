@@ -27,8 +27,8 @@ Control *languageEntry(Form &menuWindow, int index) {
 
 }  // namespace
 
-LanguageModule::LanguageModule(Program &program, QString userSettingsFolder)
-    : program_(program), settings_(std::move(userSettingsFolder)) {}
+LanguageModule::LanguageModule(Program &program, LanguageSettingStore settings)
+    : program_(program), settings_(std::move(settings)) {}
 
 QString LanguageModule::programFolder() const { return program_.services().programFolder(); }
 

@@ -18,8 +18,7 @@ namespace zorbatel::language {
 // read anew at every lookup and once per window walk.
 class LanguageModule : public LanguageSupport {
 public:
-    explicit LanguageModule(Program &program,
-                            QString userSettingsFolder = LanguageSettingStore::defaultUserFolder());
+    explicit LanguageModule(Program &program, LanguageSettingStore settings = LanguageSettingStore());
 
     QString CurrentLanguageName() const { return currentLanguageName_; }
     QString TranslationFilePath() const;

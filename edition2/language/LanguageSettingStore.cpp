@@ -4,7 +4,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
+
+#include <cerrno>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zorbatel::language {
 
@@ -13,9 +19,24 @@ namespace {
 const QString Section = QStringLiteral("Language");
 const QString Key = QStringLiteral("CurrentLanguage");
 
-QString programFile(const QString &programFolder) {
-    return QDir(programFolder).filePath(LanguageSettingStore::FileName.toString());
+QString settingsFile(const QString &folder) {
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(LanguageSettingStore::FileName.toString());
 }
+
+// Symbolic links resolved, so that a launcher's link or a link into /usr
+// tells nothing false.
+QString realPath(const QString &path) {
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(QFileInfo(path).absoluteFilePath()) : canonical;
+}
+
+bool isWithin(const QString &path, const QString &folder) {
+    const QString inside = realPath(path);
+    const QString outer = realPath(folder);
+    return inside == outer || inside.startsWith(outer.endsWith(u'/') ? outer : outer + u'/');
+}
+
+bool mayWrite(const QString &folder) { return ::access(QFile::encodeName(folder).constData(), W_OK) == 0; }
 
 }  // namespace
 
@@ -24,32 +45,64 @@ QString LanguageSettingStore::defaultUserFolder() {
     return config.isEmpty() ? QString() : config + QStringLiteral("/zorbatel2");
 }
 
-LanguageSettingStore::LanguageSettingStore(QString userFolder) : userFolder_(std::move(userFolder)) {}
+LanguageSettingStore::LanguageSettingStore(QString userFolder, QString classFolder, QString systemFolder)
+    : userFolder_(std::move(userFolder)),
+      classFolder_(std::move(classFolder)),
+      systemFolder_(std::move(systemFolder)) {}
 
 // Empty, so never read or written, when the user has no configuration folder.
-QString LanguageSettingStore::userFile() const {
-    return userFolder_.isEmpty() ? QString() : QDir(userFolder_).filePath(FileName.toString());
+QString LanguageSettingStore::userFile() const { return settingsFile(userFolder_); }
+
+QString LanguageSettingStore::classFile() const { return settingsFile(classFolder_); }
+
+bool LanguageSettingStore::isInstalled(const QString &programFolder) const {
+    return isWithin(programFolder, systemFolder_) || !mayWrite(programFolder);
+}
+
+QStringList LanguageSettingStore::readingOrder(const QString &programFolder) const {
+    QStringList files;
+    if (!userFile().isEmpty())
+        files << userFile();
+    if (isInstalled(programFolder))
+        files << classFile() << settingsFile(programFolder);
+    else
+        files << settingsFile(programFolder) << classFile();
+    return files;
 }
 
 std::optional<QString> LanguageSettingStore::load(const QString &programFolder) const {
-    const QString user = userFile();
-    if (!user.isEmpty()) {
-        if (auto chosen = readProfileValue(user, Section, Key))
-            return chosen;
+    std::optional<QString> found;
+    for (const QString &file : readingOrder(programFolder)) {
+        const auto name = readProfileValue(file, Section, Key);
+        if (name && !name->isEmpty())
+            return name;
+        if (name)
+            found = QString();
     }
-    return readProfileValue(programFile(programFolder), Section, Key);
+    return found;
 }
 
-void LanguageSettingStore::save(const QString &programFolder, const QString &name) const {
+bool LanguageSettingStore::save(const QString &programFolder, const QString &name) const {
     const QString user = userFile();
-    if (writeProfileValue(programFile(programFolder), Section, Key, name)) {
-        // The program folder holds the choice again; an older copy must not shadow it.
-        if (!user.isEmpty())
-            QFile::remove(user);
-        return;
+    if (!isInstalled(programFolder)) {
+        if (writeProfileValue(settingsFile(programFolder), Section, Key, name)) {
+            // The program folder holds the choice again; an older copy must not shadow it.
+            if (!user.isEmpty())
+                QFile::remove(user);
+            return true;
+        }
     }
-    if (!user.isEmpty() && QDir().mkpath(userFolder_))
-        writeProfileValue(user, Section, Key, name);
+    return !user.isEmpty() && QDir().mkpath(userFolder_) && writeProfileValue(user, Section, Key, name);
+}
+
+std::error_code LanguageSettingStore::saveClassDefault(const QString &name) const {
+    // Readable by every user whatever the administrator's umask.
+    const QByteArray folder = QFile::encodeName(classFolder_);
+    if (::mkdir(folder.constData(), 0755) == 0)
+        ::chmod(folder.constData(), 0755);
+    else if (errno != EEXIST)
+        return {errno, std::generic_category()};
+    return writeProfileValue(classFile(), Section, Key, name).error;
 }
 
 }  // namespace zorbatel::language

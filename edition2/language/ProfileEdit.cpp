@@ -17,6 +17,15 @@ bool isNamed(const QString &line, Kind kind, const QString &name) {
     return parsed.kind == kind && sameProfileName(parsed.name, name);
 }
 
+// The text with [from, to) replaced by `inserted`, built in one piece: a
+// settings file of any size is rewritten in about twice its own memory.
+QString spliced(QStringView text, qsizetype from, qsizetype to, QStringView inserted) {
+    QString result;
+    result.reserve(text.size() - (to - from) + inserted.size());
+    result.append(text.first(from)).append(inserted).append(text.sliced(to));
+    return result;
+}
+
 }  // namespace
 
 QString withProfileValue(const QString &text, const QString &section, const QString &key, const QString &value) {
@@ -40,7 +49,7 @@ QString withProfileValue(const QString &text, const QString &section, const QStr
         } else if (kindOf(line) == Kind::Section) {
             break;
         } else if (isNamed(line, Kind::Entry, key)) {
-            return text.left(pos) + entry + text.sliced(end);
+            return spliced(text, pos, end, entry);
         } else if (kindOf(line) == Kind::Entry) {
             insertAt = end + 1;
         }
@@ -48,14 +57,13 @@ QString withProfileValue(const QString &text, const QString &section, const QStr
     }
 
     if (!inSection) {
-        QString result = text;
-        if (!text.isEmpty() && !text.endsWith(u'\n'))
-            result += u'\n';
-        return result + u'[' + section + u']' + lineEnd + u'\n' + entry + u'\n';
+        const QString lastLineEnd = text.isEmpty() || text.endsWith(u'\n') ? QString() : QStringLiteral("\n");
+        return spliced(text, text.size(), text.size(),
+                       QString(lastLineEnd + u'[' + section + u']' + lineEnd + u'\n' + entry + u'\n'));
     }
     if (insertAt > text.size())
-        return text + u'\n' + entry;
-    return text.left(insertAt) + entry + u'\n' + text.sliced(insertAt);
+        return spliced(text, text.size(), text.size(), QString(u'\n' + entry));
+    return spliced(text, insertAt, insertAt, QString(entry + u'\n'));
 }
 
 }  // namespace zorbatel::language

@@ -19,7 +19,7 @@ struct LanguageFixture {
     RecordingServices services;
     RandomSource random{[] { return 0.5f; }};
     Program program{Edition::Two, services, random};
-    language::LanguageModule module{program, userSettingsFolder()};
+    language::LanguageModule module{program, settingsStore()};
 
     LanguageFixture() {
         services.folder = programDir.path();
@@ -28,13 +28,18 @@ struct LanguageFixture {
 
     QString userSettingsFolder() const { return userDir.filePath(QStringLiteral("zorbatel2")); }
 
+    // The class-wide default of the machine stays out of reach.
+    language::LanguageSettingStore settingsStore() const {
+        return language::LanguageSettingStore(userSettingsFolder(), userDir.filePath(QStringLiteral("class")));
+    }
+
     QString programFile(const QString &name) const { return programDir.filePath(name); }
 
     void write(const QString &name, const QByteArray &bytes) const { writeFixtureFile(programFile(name), bytes); }
 
     // The same program started again: a fresh module over the same folders.
     std::unique_ptr<language::LanguageModule> restartedModule() {
-        return std::make_unique<language::LanguageModule>(program, userSettingsFolder());
+        return std::make_unique<language::LanguageModule>(program, settingsStore());
     }
 };
 

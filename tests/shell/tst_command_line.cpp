@@ -38,6 +38,42 @@ private Q_SLOTS:
         }
     }
 
+    // Edition 2's commands for setting up a machine; edition 1 knows none.
+    void languageCommands_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("list");
+        QTest::addColumn<QVariant>("classLanguage");  // null: not asked
+        QTest::addColumn<QString>("missingValue");
+        QTest::newRow("list") << QStringList{"--list-languages"} << true << QVariant() << QString();
+        QTest::newRow("set") << QStringList{"--set-class-language", "English"} << false << QVariant("English")
+                             << QString();
+        QTest::newRow("set with =") << QStringList{"--set-class-language=Español"} << false
+                                    << QVariant(QString::fromUtf8("Español")) << QString();
+        QTest::newRow("a name like an option") << QStringList{"--set-class-language", "--help"} << false
+                                               << QVariant("--help") << QString();
+        QTest::newRow("set without a name") << QStringList{"--set-class-language"} << false << QVariant()
+                                            << "--set-class-language";
+        QTest::newRow("both") << QStringList{"--list-languages", "--set-class-language", "Deutsch"} << true
+                              << QVariant("Deutsch") << QString();
+    }
+    void languageCommands()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, list);
+        QFETCH(QVariant, classLanguage);
+        QFETCH(QString, missingValue);
+        const CommandLine line = parseCommandLine(arguments, Edition::Two);
+        QCOMPARE(line.listLanguages, list);
+        QCOMPARE(line.classLanguage.has_value(), !classLanguage.isNull());
+        QCOMPARE(line.classLanguage.value_or(QString()), classLanguage.toString());
+        QCOMPARE(line.missingValue, missingValue);
+        QVERIFY(line.error.isEmpty());
+        const CommandLine edition1 = parseCommandLine(arguments, Edition::One);
+        QVERIFY(!edition1.listLanguages && !edition1.classLanguage);
+        QCOMPARE(edition1.error, arguments.first());
+    }
+
     void answers_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -47,6 +83,8 @@ private Q_SLOTS:
         QTest::newRow("version ends well") << QStringList{"--version"} << 0;
         QTest::newRow("a wrong option is a usage error") << QStringList{"--nope"} << 2;
         QTest::newRow("a wrong option wins over help") << QStringList{"--help", "--nope"} << 2;
+        QTest::newRow("a language command runs after the answer") << QStringList{"--list-languages"} << -1;
+        QTest::newRow("a class language without a name is a usage error") << QStringList{"--set-class-language"} << 2;
     }
     void answers()
     {

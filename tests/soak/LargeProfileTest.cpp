@@ -1,12 +1,14 @@
-// A translation or settings file of 100 MB (a damaged disk, a wrong file
-// renamed): reading it and writing the language into it take memory in
-// proportion to the file, not more, and give the right values.
+// Large translation and settings files (a damaged disk, a wrong file
+// renamed): one of the largest size read takes memory in proportion to the
+// file, not more, and gives the right values; one of 100 MB is taken as
+// missing at once, without reading it.
 #include "AddressSanitizer.h"
 
 #include "edition2/language/ProfileFile.h"
 
 #include <QtTest>
 
+#include <QElapsedTimer>
 #include <QRegularExpression>
 
 using namespace zorbatel::language;
@@ -14,7 +16,8 @@ using zorbatel::testing::UnderAddressSanitizer;
 
 namespace {
 
-constexpr qint64 FileBytes = 100 * 1000 * 1000;
+constexpr qint64 FileBytes = MaxProfileFileBytes;
+constexpr qint64 RefusedFileBytes = 100 * 1000 * 1000;
 // Reading holds the bytes, the decoded text (two bytes a character) and
 // views into it; writing holds the lines of the text as well.
 constexpr qint64 AllowedPeakPerFileByte = 8;
@@ -36,18 +39,16 @@ bool resetPeak()
     return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
 }
 
-// Writes `filler` over and over up to FileBytes, with `head` before it and
-// `tail` after it, without holding the file in memory.
+// Writes `filler` over and over, with `head` before it and `tail` after it,
+// as often as it fits in FileBytes, without holding the file in memory.
 bool writeLargeFile(const QString &path, const QByteArray &head, const QByteArray &filler, const QByteArray &tail)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(head) != head.size())
         return false;
-    QByteArray block;
-    while (block.size() < 1 << 20)
-        block += filler;
-    for (qint64 written = head.size(); written < FileBytes - tail.size(); written += block.size())
-        if (file.write(block) != block.size())
+    qint64 left = FileBytes - head.size() - tail.size();
+    for (; left >= filler.size(); left -= filler.size())
+        if (file.write(filler) != filler.size())
             return false;
     return file.write(tail) == tail.size();
 }
@@ -68,7 +69,7 @@ class LargeProfileTest : public QObject {
     static void checkPeakSince(qint64 before)
     {
         const qint64 grown = peakResidentBytes() - before;
-        qInfo("peak resident memory grew by %lld MB for a %lld MB file", grown / 1000000, FileBytes / 1000000);
+        qInfo("peak resident memory grew by %lld kB for a %lld kB file", grown / 1000, FileBytes / 1000);
         QVERIFY(grown < AllowedPeakPerFileByte * FileBytes);
     }
 
@@ -85,7 +86,7 @@ private Q_SLOTS:
         QTest::newRow("one line without an end")
             << QByteArray("[Strings]\n0001=\"Uscire?\"\n[Other]\nx=") << QByteArray("abcdefghij")
             << QByteArray() << QStringLiteral("Uscire?");
-        QTest::newRow("one value of 100 MB")
+        QTest::newRow("one value filling the file")
             << QByteArray("[Strings]\n0001=\"") << QByteArray("\xC3\xA8") << QByteArray("\"\n")
             << QString(ProfileValues::MaxValueLength, QChar(0xE8));
         QTest::newRow("bytes that are not text")
@@ -128,6 +129,39 @@ private Q_SLOTS:
         QCOMPARE(values->value(QStringLiteral("Language"), QStringLiteral("CurrentLanguage")), QStringLiteral("English"));
         QCOMPARE(values->value(QStringLiteral("Junk"), QStringLiteral("last")), QStringLiteral("line"));
         QCOMPARE(QFileInfo(path).size(), size - QByteArray("Italiano").size() + QByteArray("English").size());
+    }
+
+    // Neither read nor replaced: the file stays as it is, the language
+    // choice goes elsewhere.
+    void largerFilesAreRefused_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::newRow("one byte more than the largest") << FileBytes + 1;
+        QTest::newRow("100 MB") << RefusedFileBytes;
+    }
+
+    void largerFilesAreRefused()
+    {
+        QFETCH(qint64, bytes);
+        const QString path = folder_.filePath(QStringLiteral("LangSetting.ini"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write("[Language]\r\nCurrentLanguage=Italiano\r\n") > 0);
+            QVERIFY(file.resize(bytes));
+        }
+        const bool measuring = startMeasuring();
+        const qint64 before = peakResidentBytes();
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!readProfile(path));
+        QVERIFY(!writeProfileValue(path, QStringLiteral("Language"), QStringLiteral("CurrentLanguage"),
+                                   QStringLiteral("English")));
+        // Generous: what is measured is a look at the file's size.
+        QVERIFY(clock.elapsed() < 2000);
+        if (measuring)
+            QVERIFY(peakResidentBytes() - before < MaxProfileFileBytes);
+        QCOMPARE(QFileInfo(path).size(), bytes);
     }
 };
 

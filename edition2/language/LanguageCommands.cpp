@@ -1,0 +1,71 @@
+#include "LanguageCommands.h"
+
+#include "ProfileFile.h"
+#include "TranslationFiles.h"
+
+#include "shell/CommandLine.h"
+
+#include <cerrno>
+#include <cstdio>
+
+namespace zorbatel::language {
+
+namespace {
+
+const QString Program = QStringLiteral("zorbatel2: ");
+
+CommandAnswer failure(int status, const QString &message) { return {status, {}, Program + message + u'\n'}; }
+
+void print(const CommandAnswer &answer) {
+    std::fputs(answer.output.toLocal8Bit().constData(), stdout);
+    std::fputs(answer.message.toLocal8Bit().constData(), stderr);
+}
+
+}  // namespace
+
+CommandAnswer listLanguages(const QString &programFolder) {
+    const QStringList files = translationFileNames(programFolder);
+    if (files.isEmpty())
+        return failure(ExitNoSuchLanguage, QStringLiteral("no translation files in %1").arg(programFolder));
+    CommandAnswer answer;
+    for (const QString &file : files)
+        answer.output += file.chopped(TranslationSuffix.size()) + u'\n';
+    return answer;
+}
+
+CommandAnswer setClassLanguage(const QString &name, const QString &programFolder, const LanguageSettingStore &store) {
+    // Only a translation file the program itself would read counts.
+    if (name.isEmpty() || !readProfile(translationFilePath(programFolder, name)))
+        return failure(ExitNoSuchLanguage,
+                       QStringLiteral("no language '%1': there is no file %1%2 in %3 (see --list-languages)")
+                           .arg(name, TranslationSuffix, programFolder));
+    const std::error_code error = store.saveClassDefault(name);
+    const QString file = store.classFile();
+    if (!error)
+        return {ExitDone, QStringLiteral("%1 is now the class language (%2)\n").arg(name, file), {}};
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
+        return failure(ExitNoPermission,
+                       QStringLiteral("no permission to write %1; run it with sudo").arg(file));
+    if (error == std::errc::read_only_file_system)
+        return failure(ExitReadOnly,
+                       QStringLiteral("%1 lies on a read-only file system; nothing was changed").arg(file));
+    return failure(ExitWriteFailed, QStringLiteral("cannot write %1 (%2); nothing was changed")
+                                        .arg(file, QString::fromLocal8Bit(error.message())));
+}
+
+int runLanguageCommands(const CommandLine &line, const QString &programFolder, const LanguageSettingStore &store) {
+    if (line.classLanguage) {
+        const CommandAnswer set = setClassLanguage(*line.classLanguage, programFolder, store);
+        print(set);
+        if (set.status != ExitDone)
+            return set.status;
+    }
+    if (line.listLanguages) {
+        const CommandAnswer listed = listLanguages(programFolder);
+        print(listed);
+        return listed.status;
+    }
+    return ExitDone;
+}
+
+}  // namespace zorbatel::language
