@@ -16,6 +16,13 @@ install(DIRECTORY ${ZORBATEL_PROGRAM_DIR}/suoni DESTINATION ${ZORBATEL_INSTALL_P
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/edition2/language/translations/ DESTINATION ${ZORBATEL_INSTALL_PROGRAM_DIR}
     FILES_MATCHING PATTERN "*.lng" PATTERN "LangSetting.ini")
 
+# The teacher's guide; the about box names where it is, found from the
+# program folder so that any installation prefix gives the right path.
+install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/packaging/screenshots DESTINATION ${CMAKE_INSTALL_DOCDIR}/packaging)  # its pictures
+file(RELATIVE_PATH readme_from_program_folder /${ZORBATEL_INSTALL_PROGRAM_DIR} /${CMAKE_INSTALL_DOCDIR}/README.md)
+target_compile_definitions(zorbatel_shell PRIVATE ZORBATEL_README_FROM_PROGRAM_FOLDER="${readme_from_program_folder}")
+
 file(RELATIVE_PATH launcher_target /${CMAKE_INSTALL_BINDIR} /${ZORBATEL_INSTALL_PROGRAM_DIR})
 foreach(program zorbatel zorbatel2)
     set(launcher ${CMAKE_CURRENT_BINARY_DIR}/launchers/${program})
