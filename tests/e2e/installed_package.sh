@@ -8,11 +8,12 @@
 #   - both programs start from their launchers and answer --version;
 #   - apt remove leaves nothing of the programs behind but the conffiles,
 #     the users' choices stay in their homes, and purge removes the rest.
-# Needs root, to install a package; skipped otherwise, and when zorbatel is
-# already installed here (the test removes what it installs).
+# Needs root, to install a package; skipped otherwise, and when zorbatel or
+# its settings are already on this machine (the test removes what it
+# installs).
 (( EUID == 0 )) || { echo "SKIP: needs root to install the package"; exit 77; }
-if dpkg-query -W -f='${db:Status-Status}\n' zorbatel 2>/dev/null | grep -qv '^not-installed$'; then
-    echo "SKIP: a zorbatel package is on this machine; this test installs and removes its own"
+if dpkg-query -W -f='${db:Status-Status}\n' zorbatel 2>/dev/null | grep -qv '^not-installed$' || [[ -e /etc/zorbatel ]]; then
+    echo "SKIP: zorbatel or its /etc/zorbatel is on this machine; this test installs and removes its own"
     exit 77
 fi
 for tool in runuser apt-get cpack; do
