@@ -27,11 +27,7 @@ cmake --install "$program_dir/.." --prefix "$prefix" >"$work/install.log" ||
 chown -R root:root "$prefix"
 chmod -R go-w "$prefix"
 home=$work/home
-mkdir -p "$home/runtime"
-chown -R nobody "$home"
-chmod 700 "$home/runtime"
-as_user=(runuser -u nobody -- env -u XDG_CONFIG_HOME HOME="$home" XDG_RUNTIME_DIR="$home/runtime"
-         DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb)
+ordinary_user "$home"
 installed_setting=$(cat "$prefix"/lib/zorbatel/LangSetting.ini)
 
 # --- zorbatel2: English chosen ----------------------------------------------------------------

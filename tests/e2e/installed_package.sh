@@ -94,13 +94,8 @@ expect_verified root-edition1
 
 # --- an ordinary user --------------------------------------------------------------------------
 
-chmod 755 "$work"  # the user must reach a home inside it
 home=$work/home
-mkdir -p "$home/runtime"
-chown -R nobody "$home"
-chmod 700 "$home/runtime"
-as_user=(runuser -u nobody -- env -u XDG_CONFIG_HOME HOME="$home" XDG_RUNTIME_DIR="$home/runtime"
-         DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb)
+ordinary_user "$home"
 choose_and_leave user Deutsch "${as_user[@]}"
 grep -qx 'CurrentLanguage=Deutsch' "$home/.config/zorbatel2/LangSetting.ini" 2>/dev/null ||
     fail user-exited "the user's choice is not in the user's configuration folder"
