@@ -21,7 +21,9 @@ stop_program  # the session's own zorbatel2, from the build folder
 
 chmod 755 "$work"  # the user must reach the installation inside it
 prefix=$work/usr
-cmake --install "$program_dir/.." --prefix "$prefix" >"$work/install.log" ||
+# Staged under the session's folder as a whole, so that a file installed by
+# an absolute path (/etc) stays there too.
+DESTDIR=$work cmake --install "$program_dir/.." --prefix /usr >"$work/install.log" ||
     { cat "$work/install.log" >&2; fail install "cmake --install failed"; }
 [[ -f $prefix/lib/zorbatel/zorbatel_sound.so ]] || fail install "the sound module is not beside the programs"
 chown -R root:root "$prefix"
