@@ -18,8 +18,8 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/edition2/language/translations/ DESTINATIO
 
 # The class-wide language default, which zorbatel2 reads from /etc/zorbatel:
 # there when installed under /usr (the package), under the prefix otherwise.
-# The package marks it a conffile, so an administrator's choice survives
-# upgrades.
+# The package marks every file under /etc a conffile, so an administrator's
+# choice survives upgrades.
 install(CODE "
     if(CMAKE_INSTALL_PREFIX STREQUAL \"/usr\")
         set(class_folder /etc/zorbatel)
@@ -28,7 +28,13 @@ install(CODE "
     endif()
     file(INSTALL \"${CMAKE_SOURCE_DIR}/edition2/language/class/LangSetting.ini\" DESTINATION \"\${class_folder}\"
          FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)")
-list(APPEND CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_SOURCE_DIR}/packaging/conffiles)
+
+# The teacher's guide; the about box names where it is, found from the
+# program folder so that any installation prefix gives the right path.
+install(FILES ${CMAKE_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/packaging/screenshots DESTINATION ${CMAKE_INSTALL_DOCDIR}/packaging)  # its pictures
+file(RELATIVE_PATH readme_from_program_folder /${ZORBATEL_INSTALL_PROGRAM_DIR} /${CMAKE_INSTALL_DOCDIR}/README.md)
+target_compile_definitions(zorbatel_shell PRIVATE ZORBATEL_README_FROM_PROGRAM_FOLDER="${readme_from_program_folder}")
 
 file(RELATIVE_PATH launcher_target /${CMAKE_INSTALL_BINDIR} /${ZORBATEL_INSTALL_PROGRAM_DIR})
 foreach(program zorbatel zorbatel2)

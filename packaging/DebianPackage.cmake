@@ -1,8 +1,7 @@
 # One Debian package holding both programs: `cpack -G DEB` in the build folder.
 set(CPACK_PACKAGE_NAME zorbatel)
 set(CPACK_PACKAGE_VENDOR Zorbatel)
-set(CPACK_PACKAGE_CONTACT "Zorbatel <ciao@zorbatel.example.org>")
-set(CPACK_PACKAGE_HOMEPAGE_URL https://zorbatel.example.org)
+set(CPACK_PACKAGE_CONTACT "${ZORBATEL_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "drill programs on inside and outside for young children")
 # Debian wants the long description in lines of under 80 characters.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
@@ -17,12 +16,17 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
-# Libraries linked in come from dpkg-shlibdeps; what is loaded at run time
-# (the platform, SVG icon and sound plugins, the emoji and text fonts) is named here.
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+# What is loaded at run time (the platform, SVG icon and sound plugins, the
+# emoji and text fonts) is named here; the libraries linked in are added by
+# LinkedLibraries.cmake. cpack's own search (SHLIBDEPS) would also call
+# ldconfig from the maintainer scripts for the sound module, which is private
+# to the programs and loaded by its full path.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, libqt6svg6, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, \
 fonts-noto-color-emoji, fonts-liberation2, fonts-comic-neue")
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/LinkedLibraries.cmake ${CMAKE_CURRENT_LIST_DIR}/Conffiles.cmake)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

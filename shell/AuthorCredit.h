@@ -4,13 +4,9 @@
 
 namespace zorbatel {
 
-// The author's four lines at the head of the about box, both editions.
-inline QString AuthorCredit()
-{
-    return QStringLiteral("Zorbatel, il gioco del dentro e del fuori  \r\n"
-                          " ----------------------- \r\n"
-                          "https://zorbatel.example.org\r\n"
-                          "mail: ciao@zorbatel.example.org");
-}
+// The four lines at the head of the about box, both editions: the program's
+// name and version, its licence, and where the teacher's guide is installed
+// beside a program that runs from `programFolder`.
+QString AuthorCredit(const QString &programFolder);
 
 }  // namespace zorbatel

@@ -87,7 +87,7 @@ void Program::ConfirmReturnToMenu(Form &window)
 
 void Program::ShowAbout(Form &asking)
 {
-    QString text = AuthorCredit();
+    QString text = AuthorCredit(services_.programFolder());
     if (edition_ == Edition::Two) {
         QString extra;
         for (const char *id : {"9996", "9997", "9998", "9999"}) {

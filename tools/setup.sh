@@ -10,7 +10,7 @@ packages=(
     libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     fonts-noto-color-emoji fonts-liberation2 fonts-comic-neue
     xvfb xdotool imagemagick x11-utils openbox weston qt6-wayland
-    appstream desktop-file-utils dpkg-dev file
+    appstream desktop-file-utils dpkg-dev file lintian
     python3 clang libclang-rt-14-dev valgrind
     e2fsprogs
 )

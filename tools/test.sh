@@ -19,6 +19,8 @@ for program in zorbatel2 zorbatel; do
 done
 echo "monkey runs: $((2 - failed)) of 2 without a fault"
 
-# The whole suite again, last, so its summary closes the run.
-ctest --preset asan -j "$(nproc)"
+# The whole suite again, last, so its summary closes the run; the checks of
+# the Debian package (lintian, the package installed) ran above, on the
+# release build that makes it.
+ctest --preset asan -j "$(nproc)" --label-exclude package
 [ "$failed" -eq 0 ]

@@ -37,6 +37,8 @@ bool exportSvg(const QString &picture, const QString &title, const QString &path
     svg.setSize({SvgSide, SvgSide});
     svg.setViewBox(QRect(0, 0, SvgSide, SvgSide));
     svg.setTitle(title);
+    // Our drawing around a glyph of the emoji font.
+    svg.setDescription(QStringLiteral("SPDX-License-Identifier: GPL-3.0-or-later AND OFL-1.1"));
     QPainter painter;
     if (!painter.begin(&svg))
         return false;

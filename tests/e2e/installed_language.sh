@@ -21,17 +21,15 @@ stop_program  # the session's own zorbatel2, from the build folder
 
 chmod 755 "$work"  # the user must reach the installation inside it
 prefix=$work/usr
-cmake --install "$program_dir/.." --prefix "$prefix" >"$work/install.log" ||
+# Staged under the session's folder as a whole, so that a file installed by
+# an absolute path (/etc) stays there too.
+DESTDIR=$work cmake --install "$program_dir/.." --prefix /usr >"$work/install.log" ||
     { cat "$work/install.log" >&2; fail install "cmake --install failed"; }
 [[ -f $prefix/lib/zorbatel/zorbatel_sound.so ]] || fail install "the sound module is not beside the programs"
 chown -R root:root "$prefix"
 chmod -R go-w "$prefix"
 home=$work/home
-mkdir -p "$home/runtime"
-chown -R nobody "$home"
-chmod 700 "$home/runtime"
-as_user=(runuser -u nobody -- env -u XDG_CONFIG_HOME HOME="$home" XDG_RUNTIME_DIR="$home/runtime"
-         DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb)
+ordinary_user "$home"
 installed_setting=$(cat "$prefix"/lib/zorbatel/LangSetting.ini)
 
 # --- zorbatel2: English chosen ----------------------------------------------------------------

@@ -188,3 +188,18 @@ try_answers() {
     done
     fail "$before" "none of the answer buttons was right"
 }
+
+# --- another user ------------------------------------------------------------------------------
+
+# ordinary_user <home>: makes <home>, inside the session's folder, the home of
+# the user nobody and sets as_user, the command prefix that runs a program
+# as nobody on the session's display.
+ordinary_user() {
+    local home=$1
+    chmod 755 "$work"  # nobody must reach the home inside it
+    mkdir -p "$home/runtime"
+    chown -R nobody "$home"
+    chmod 700 "$home/runtime"
+    as_user=(runuser -u nobody -- env -u XDG_CONFIG_HOME HOME="$home" XDG_RUNTIME_DIR="$home/runtime"
+             DISPLAY="$DISPLAY" QT_QPA_PLATFORM=xcb)
+}

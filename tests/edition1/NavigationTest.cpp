@@ -169,7 +169,7 @@ private Q_SLOTS:
         QFETCH(int, exercise);
         ExerciseWindow &w = f->open(exercise);
         F::click(w, "MenuInformazioni");
-        expectOneMessage(AuthorCredit(), MessageButtons::Ok, MessageIcon::Information);
+        expectOneMessage(AuthorCredit(f->services.programFolder()), MessageButtons::Ok, MessageIcon::Information);
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(loaded(), std::vector<Form *>{&w});

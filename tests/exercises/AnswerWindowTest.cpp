@@ -348,7 +348,7 @@ private slots:
 
         QCOMPARE(f.services.messages.size(), size_t(1));
         const zorbatel::Message &about = f.services.messages.front();
-        QCOMPARE(about.text, AuthorCredit());
+        QCOMPARE(about.text, AuthorCredit(f.services.programFolder()));
         QCOMPARE(about.title, QStringLiteral("Zorbatel - intersezione"));
         QCOMPARE(about.buttons, MessageButtons::Ok);
         QCOMPARE(about.icon, MessageIcon::Information);

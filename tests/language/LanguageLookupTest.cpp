@@ -152,18 +152,18 @@ void LanguageLookupTest::questionsTakeTheirTexts() {
 
 void LanguageLookupTest::aboutBox_data() {
     QTest::addColumn<QByteArray>("lines");
-    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("afterCredit");
     QTest::newRow("9997 and 9999 only")
         << QByteArray("9997=\"English texts: Ann\"\r\n9999=\"Have fun!\"\r\n")
-        << AuthorCredit() + "\r\n" + HyphenLine + "\r\nEnglish texts: Ann\r\nHave fun!\r\n";
+        << "\r\n" + HyphenLine + "\r\nEnglish texts: Ann\r\nHave fun!\r\n";
     QTest::newRow("empty texts add nothing")
-        << QByteArray("9996=\"\"\r\n9997=\"A\"\r\n9998=\r\n") << AuthorCredit() + "\r\n" + HyphenLine + "\r\nA\r\n";
-    QTest::newRow("none of the four") << QByteArray("0001=\"Quit?\"\r\n") << AuthorCredit();
+        << QByteArray("9996=\"\"\r\n9997=\"A\"\r\n9998=\r\n") << "\r\n" + HyphenLine + "\r\nA\r\n";
+    QTest::newRow("none of the four") << QByteArray("0001=\"Quit?\"\r\n") << QString();
 }
 
 void LanguageLookupTest::aboutBox() {
     QFETCH(QByteArray, lines);
-    QFETCH(QString, expected);
+    QFETCH(QString, afterCredit);
     LanguageFixture fixture;
     fixture.write("LangSetting.ini", settingFile("English"));
     fixture.write("English.lng", strings(lines));
@@ -172,7 +172,7 @@ void LanguageLookupTest::aboutBox() {
     Form &exercise = fixture.program.addForm(std::make_unique<Form>(fixture.program, design));
     fixture.program.ShowAbout(exercise);
     QCOMPARE(fixture.services.messages.size(), std::size_t(1));
-    QCOMPARE(fixture.services.messages[0].text, expected);
+    QCOMPARE(fixture.services.messages[0].text, AuthorCredit(fixture.services.programFolder()) + afterCredit);
 }
 
 void LanguageLookupTest::savesInTheProgramFolder() {
