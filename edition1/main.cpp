@@ -5,7 +5,6 @@
 #include "shell/Program.h"
 #include "shell/services/DesktopServices.h"
 #include "shell/services/FontConfigWarmUp.h"
-#include "shell/services/SystemLanguage.h"
 
 #include <QApplication>
 
@@ -21,7 +20,6 @@ int main(int argc, char *argv[])
     FontConfigWarmUp fonts;
     QApplication app(argc, argv);
     fonts.wait();
-    installSystemLanguage(app);
     QApplication::setApplicationName(QStringLiteral("zorbatel"));
     DesktopServices services(QStringLiteral("zorbatel"));
     RandomSource random;

@@ -4,7 +4,6 @@
 #include "shell/Main.h"
 #include "shell/services/DesktopServices.h"
 #include "shell/services/FontConfigWarmUp.h"
-#include "shell/services/SystemLanguage.h"
 #include "shell/services/SingleInstance.h"
 
 #include <QApplication>
@@ -22,7 +21,6 @@ int main(int argc, char *argv[])
     const SingleInstance instance(QStringLiteral("zorbatel2"));
     QApplication app(argc, argv);
     fonts.wait();
-    installSystemLanguage(app);
     QApplication::setApplicationName(QStringLiteral("zorbatel2"));
     DesktopServices services(QStringLiteral("zorbatel2"));
     RandomSource random;

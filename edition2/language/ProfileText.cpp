@@ -97,6 +97,12 @@ ProfileText decodeLineByLine(QByteArrayView bytes) {
 
 }  // namespace
 
+QString decodeTextLine(QByteArrayView bytes) {
+    if (auto utf8 = decodeUtf8(bytes))
+        return std::move(*utf8);
+    return decodeWindows1252(bytes);
+}
+
 ProfileText decodeProfileText(const QByteArray &bytes) {
     if (bytes.startsWith(Utf16LittleEndianBom))
         return {decodeWhole(QStringConverter::Utf16LE, QByteArrayView(bytes).sliced(2)), ProfileEncoding::Utf16LittleEndian};

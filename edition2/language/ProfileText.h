@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <optional>
@@ -22,6 +23,10 @@ struct ProfileText {
 // A file with lines of both kinds counts as UTF-8: rewritten so, every line
 // reads the same.
 ProfileText decodeProfileText(const QByteArray &bytes);
+
+// One line as a file from either kind of system holds it: UTF-8 when its
+// bytes are valid UTF-8, Windows-1252 otherwise.
+QString decodeTextLine(QByteArrayView bytes);
 
 // Nothing when the text has a character that the encoding cannot hold.
 std::optional<QByteArray> encodeProfileText(const QString &text, ProfileEncoding encoding);

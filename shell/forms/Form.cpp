@@ -188,9 +188,8 @@ Control *Form::createControl(const ControlDesign &spec)
         if (!menu)
             return nullptr;
         auto *action = menu->addAction(spec.caption);
-        action->setCheckable(true);
-        action->setChecked(spec.checked);
         Control *c = make(nullptr, action);
+        c->setChecked(spec.checked);
         QObject::connect(action, &QAction::triggered, this, [this, c] { controlClicked(*c); });
         break;
     }

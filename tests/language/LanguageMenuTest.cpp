@@ -21,12 +21,17 @@ QStringList entryCaptions(const Form &menu) {
     return captions;
 }
 
-// Index of the one checked entry, -1 for none; -2 when several are checked.
+// Index of the one checked entry, -1 for none; -2 when several are checked,
+// -3 when an entry that is not checked still shows an empty check box.
 int checkedEntry(const Form &menu) {
     int checked = -1;
     for (const Control *control : menu.controls()) {
-        if (control->name() == Entries && control->isChecked())
+        if (control->name() != Entries)
+            continue;
+        if (control->isChecked())
             checked = checked == -1 ? control->index() : -2;
+        else if (control->action()->isCheckable())
+            return -3;
     }
     return checked;
 }
@@ -56,11 +61,17 @@ void LanguageMenuTest::listsTheFilesAndMarksTheCurrentLanguage_data() {
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<int>("checked");
     QTest::newRow("A and B, B marked") << QStringList{"B.lng", "A.lng"} << QByteArray("B") << QStringList{"A", "B"} << 1;
-    QTest::newRow("letter case counts") << QStringList{"B.lng"} << QByteArray("b") << QStringList{"B"} << -1;
+    QTest::newRow("setting in other letter case marks its file")
+        << QStringList{"B.lng"} << QByteArray("b") << QStringList{"B"} << 0;
+    QTest::newRow("exact name before other letter case")
+        << QStringList{"english.lng", "English.lng"} << QByteArray("english") << QStringList{"English", "english"} << 1;
     QTest::newRow("no setting") << QStringList{"A.lng"} << QByteArray() << QStringList{"A"} << -1;
-    QTest::newRow("only normal files ending in .lng")
-        << QStringList{"A.lng", "Folder.lng/", ".Hidden.lng", "Upper.LNG", "Old.lng.bak"} << QByteArray("A")
-        << QStringList{"A"} << 0;
+    QTest::newRow("only normal files ending in .lng in any letter case")
+        << QStringList{"A.lng", "Folder.lng/", ".Hidden.lng", "Upper.LNG", "Mixed.Lng", "Old.lng.bak", ".lng"}
+        << QByteArray("A") << QStringList{"A", "Mixed", "Upper"} << 0;
+    QTest::newRow("ordered without regard to letter case")
+        << QStringList{"English.lng", "dansk.lng", "Italiano.lng", "deutsch.LNG"} << QByteArray()
+        << QStringList{"dansk", "deutsch", "English", "Italiano"} << -1;
     QTest::newRow("accented names")
         << QStringList{"Italiano.lng", "Français.lng", "English.lng"} << QByteArray("Fran\xC3\xA7" "ais")
         << QStringList{"English", "Français", "Italiano"} << 1;
