@@ -5,6 +5,7 @@
 #include "widgets/LineView.h"
 #include "widgets/PictureButton.h"
 #include "widgets/PictureView.h"
+#include "widgets/ScrollingMenuStyle.h"
 
 #include "assets/Pictures.h"
 #include "shell/Program.h"
@@ -179,6 +180,9 @@ Control *Form::createControl(const ControlDesign &spec)
     case ControlKind::Menu: {
         QMenu *menu = window_->menuBar()->addMenu(spec.caption);
         menu->setObjectName(spec.name);
+        auto *style = new ScrollingMenuStyle;
+        style->setParent(menu);
+        menu->setStyle(style);
         make(nullptr, menu->menuAction());
         break;
     }
