@@ -116,19 +116,29 @@ ProfileText decodeProfileText(const QByteArray &bytes) {
 }
 
 std::optional<QByteArray> encodeProfileText(const QString &text, ProfileEncoding encoding) {
+    std::optional<QByteArray> bytes;
     switch (encoding) {
     case ProfileEncoding::Windows1252:
-        return encodeWindows1252(text);
+        bytes = encodeWindows1252(text);
+        break;
     case ProfileEncoding::Utf8WithBom:
-        return Utf8Bom + text.toUtf8();
+        bytes = Utf8Bom + text.toUtf8();
+        break;
     case ProfileEncoding::Utf16LittleEndian:
-        return Utf16LittleEndianBom + QByteArray(QStringEncoder(QStringConverter::Utf16LE).encode(text));
+        bytes = Utf16LittleEndianBom + QByteArray(QStringEncoder(QStringConverter::Utf16LE).encode(text));
+        break;
     case ProfileEncoding::Utf16BigEndian:
-        return Utf16BigEndianBom + QByteArray(QStringEncoder(QStringConverter::Utf16BE).encode(text));
+        bytes = Utf16BigEndianBom + QByteArray(QStringEncoder(QStringConverter::Utf16BE).encode(text));
+        break;
     case ProfileEncoding::Utf8:
+        bytes = text.toUtf8();
         break;
     }
-    return text.toUtf8();
+    // A Windows-1252 line whose bytes happen to be valid UTF-8 would read back
+    // as other letters.
+    if (bytes && decodeProfileText(*bytes).text != text)
+        return std::nullopt;
+    return bytes;
 }
 
 }  // namespace zorbatel::language

@@ -28,7 +28,8 @@ ProfileText decodeProfileText(const QByteArray &bytes);
 // bytes are valid UTF-8, Windows-1252 otherwise.
 QString decodeTextLine(QByteArrayView bytes);
 
-// Nothing when the text has a character that the encoding cannot hold.
+// Nothing when the text has a character that the encoding cannot hold, or
+// when the bytes would not read back as the text.
 std::optional<QByteArray> encodeProfileText(const QString &text, ProfileEncoding encoding);
 
 }  // namespace zorbatel::language

@@ -250,6 +250,9 @@ void ProfileFilesTest::writeKeepsTheFileEncoding_data() {
     QTest::newRow("lines of both kinds become UTF-8")
         << QByteArray("; men\xF9\n; \xC3\xA9t\xC3\xA9\n[Language]\n") << "English"
         << QByteArray("; men\xC3\xB9\n; \xC3\xA9t\xC3\xA9\n[Language]\nCurrentLanguage=English\n");
+    QTest::newRow("Windows-1252 becomes UTF-8 for a line that would read as UTF-8")
+        << QByteArray("; men\xF9\n[Language]\n") << QString::fromUtf8("Ã©")
+        << QByteArray("; men\xC3\xB9\n[Language]\nCurrentLanguage=\xC3\x83\xC2\xA9\n");
     QTest::newRow("Windows-1252 becomes UTF-8 for a character it lacks")
         << QByteArray("; men\xF9\n[Language]\n") << QString::fromUtf8("Ελληνικά")
         << QByteArray("; men\xC3\xB9\n[Language]\nCurrentLanguage=") + QString::fromUtf8("Ελληνικά").toUtf8() + "\n";
