@@ -1,14 +1,11 @@
 #include "FixtureFiles.h"
+#include "ShippedProgram.h"
 
 #include "edition2/Edition2.h"
 #include "edition2/language/DesktopLanguage.h"
 #include "shell/Main.h"
-#include "shell/forms/Control.h"
-#include "shell/forms/Form.h"
 #include "tests/support/RecordingServices.h"
 
-#include <QDir>
-#include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,12 +14,6 @@ using namespace zorbatel;
 using namespace zorbatel::testing;
 
 namespace {
-
-const QString TranslationsDir = QStringLiteral(ZORBATEL_TRANSLATIONS_DIR);
-
-QString captionOf(Program &program, const QString &window, const QString &control) {
-    return program.form(window)->control(control)->caption();
-}
 
 // The caption of the one checked language entry, empty for none.
 QString checkedLanguage(Form &menu) {
@@ -33,17 +24,9 @@ QString checkedLanguage(Form &menu) {
     return {};
 }
 
-Control *languageEntry(Form &menu, const QString &language) {
-    for (Control *control : menu.controls()) {
-        if (control->name() == "mnuLanguage" && control->caption() == language)
-            return control;
-    }
-    return nullptr;
-}
-
-Form &openMenu(Program &program) {
-    Form &start = *program.form("FormAvvio");
-    start.controlClicked(*start.control("BottoneAvvio"));
+Form &menuOpened(Program &program) {
+    if (!openMenu(program))
+        qFatal("the menu did not open");
     return *program.form("FormMenu");
 }
 
@@ -67,8 +50,7 @@ private:
 void DesktopLanguageTest::initTestCase() {
     QCOMPARE(QLocale::system().name(), "fr_FR");
     qputenv("XDG_CONFIG_HOME", configDir_.path().toUtf8());
-    for (const QString &name : QDir(TranslationsDir).entryList(QDir::Files))
-        QVERIFY(QFile::copy(TranslationsDir + u'/' + name, programDir_.filePath(name)));
+    copyShippedTranslations(programDir_.path());
 }
 
 void DesktopLanguageTest::firstStartSpeaksTheDesktopsLanguageUntilAChoice() {
@@ -81,7 +63,7 @@ void DesktopLanguageTest::firstStartSpeaksTheDesktopsLanguageUntilAChoice() {
         Program &program = edition.program();
         QVERIFY(Main(program, false));
         QCOMPARE(captionOf(program, "FormAvvio", "BottoneAvvio"), "Commencer");
-        Form &menu = openMenu(program);
+        Form &menu = menuOpened(program);
         QCOMPARE(checkedLanguage(menu), QString::fromUtf8("Français"));
         QCOMPARE(captionOf(program, "FormMenu", "Command1"), "Quitter");
         services.answers = {MessageAnswer::No};
@@ -101,7 +83,7 @@ void DesktopLanguageTest::firstStartSpeaksTheDesktopsLanguageUntilAChoice() {
     Program &program = restarted.program();
     QVERIFY(Main(program, false));
     QCOMPARE(captionOf(program, "FormAvvio", "BottoneAvvio"), "Start");
-    Form &menu = openMenu(program);
+    Form &menu = menuOpened(program);
     QCOMPARE(checkedLanguage(menu), "English");
     services.answers = {MessageAnswer::No};
     menu.controlClicked(*menu.control("Command1"));
@@ -111,7 +93,7 @@ void DesktopLanguageTest::firstStartSpeaksTheDesktopsLanguageUntilAChoice() {
 
 void DesktopLanguageTest::fileWithoutLocaleMatchesNothing() {
     QTemporaryDir folder;
-    QByteArray french = fileContents(TranslationsDir + QString::fromUtf8("/Français.lng"));
+    QByteArray french = fileContents(QStringLiteral(ZORBATEL_TRANSLATIONS_DIR) + QString::fromUtf8("/Français.lng"));
     QVERIFY(french.contains("Locale=\"fr\""));
     french.replace("Locale=\"fr\"", "");
     writeFixtureFile(folder.filePath(QString::fromUtf8("Français.lng")), french);
@@ -123,7 +105,7 @@ void DesktopLanguageTest::fileWithoutLocaleMatchesNothing() {
     Program &program = edition.program();
     QVERIFY(Main(program, false));
     QCOMPARE(captionOf(program, "FormAvvio", "BottoneAvvio"), "Avvio");
-    QCOMPARE(checkedLanguage(openMenu(program)), QString());
+    QCOMPARE(checkedLanguage(menuOpened(program)), QString());
 }
 
 void DesktopLanguageTest::fileForTheDesktop_data() {
