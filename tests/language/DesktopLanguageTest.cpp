@@ -43,21 +43,16 @@ private slots:
     void fileForTheDesktop();
 
 private:
-    QTemporaryDir programDir_;
-    QTemporaryDir configDir_;
+    ShippedProgramFolders folders_;
 };
 
-void DesktopLanguageTest::initTestCase() {
-    QCOMPARE(QLocale::system().name(), "fr_FR");
-    qputenv("XDG_CONFIG_HOME", configDir_.path().toUtf8());
-    copyShippedTranslations(programDir_.path());
-}
+void DesktopLanguageTest::initTestCase() { QCOMPARE(QLocale::system().name(), "fr_FR"); }
 
 void DesktopLanguageTest::firstStartSpeaksTheDesktopsLanguageUntilAChoice() {
     RecordingServices services;
-    services.folder = programDir_.path();
+    services.folder = folders_.program.path();
     RandomSource random;
-    const QByteArray shippedSetting = fileContents(programDir_.filePath("LangSetting.ini"));
+    const QByteArray shippedSetting = fileContents(folders_.program.filePath("LangSetting.ini"));
     {
         edition2::Edition2 edition(services, random);
         Program &program = edition.program();
@@ -72,8 +67,8 @@ void DesktopLanguageTest::firstStartSpeaksTheDesktopsLanguageUntilAChoice() {
         QCOMPARE(services.messages.back().buttonTexts.yes, "Oui");
         QCOMPARE(services.messages.back().buttonTexts.no, "Non");
         // Following the desktop is no choice: nothing is written.
-        QCOMPARE(fileContents(programDir_.filePath("LangSetting.ini")), shippedSetting);
-        QVERIFY(!QDir(configDir_.filePath("zorbatel2")).exists());
+        QCOMPARE(fileContents(folders_.program.filePath("LangSetting.ini")), shippedSetting);
+        QVERIFY(!QDir(folders_.config.filePath("zorbatel2")).exists());
 
         menu.controlClicked(*languageEntry(menu, "English"));
         QCOMPARE(captionOf(program, "FormMenu", "Command1"), "Exit");

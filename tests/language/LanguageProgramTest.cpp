@@ -4,7 +4,6 @@
 #include "shell/Main.h"
 #include "tests/support/RecordingServices.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace zorbatel;
@@ -14,23 +13,15 @@ using namespace zorbatel::testing;
 class LanguageProgramTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void chosenLanguageShowsAtOnceAndAfterARestart();
 
 private:
-    QTemporaryDir programDir_;
-    QTemporaryDir configDir_;
+    ShippedProgramFolders folders_;
 };
-
-void LanguageProgramTest::initTestCase() {
-    // The user's own settings stay out of reach.
-    qputenv("XDG_CONFIG_HOME", configDir_.path().toUtf8());
-    copyShippedTranslations(programDir_.path());
-}
 
 void LanguageProgramTest::chosenLanguageShowsAtOnceAndAfterARestart() {
     RecordingServices services;
-    services.folder = programDir_.path();
+    services.folder = folders_.program.path();
     RandomSource random;
     {
         edition2::Edition2 edition(services, random);

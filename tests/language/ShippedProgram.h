@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace zorbatel::testing {
@@ -19,6 +20,18 @@ inline void copyShippedTranslations(const QString &programFolder) {
             qFatal("cannot copy %s", qPrintable(name));
     }
 }
+
+// A program folder with the shipped files, and a configuration folder of
+// its own, so the user's own settings stay out of reach.
+struct ShippedProgramFolders {
+    QTemporaryDir program;
+    QTemporaryDir config;
+
+    ShippedProgramFolders() {
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        copyShippedTranslations(program.path());
+    }
+};
 
 inline QString captionOf(Program &program, const QString &window, const QString &control, int index = -1) {
     return program.form(window)->control(control, index)->caption();
