@@ -7,6 +7,7 @@
 #include "shell/windows/ShellDesigns.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFontMetrics>
 #include <QLocale>
 #include <QStyle>
@@ -22,7 +23,6 @@ namespace {
 
 const QString TranslationsDir = QStringLiteral(ZORBATEL_TRANSLATIONS_DIR);
 const QStringList StringIds = {"0001", "0002", "9996", "9997", "9998", "9999", "Yes", "No", "OK"};
-const QStringList Languages = {"Italiano", "English", "Français", "Deutsch", "Español"};
 
 std::vector<FormDesign> edition2Windows() {
     std::vector<FormDesign> windows{startWindowDesign(Edition::Two), menuWindowDesign(Edition::Two)};
@@ -95,10 +95,13 @@ private slots:
     void settingNamesNoLanguage();
 };
 
+// Every file shipped, so that a language added later is checked as well.
 void ShippedTranslationsTest::everyCaptionAndStringIsThere_data() {
     QTest::addColumn<QString>("language");
-    for (const QString &language : Languages)
-        QTest::newRow(qPrintable(language)) << language;
+    const QStringList files = QDir(TranslationsDir).entryList({QStringLiteral("*.lng")}, QDir::Files);
+    QVERIFY(files.size() >= 5);
+    for (const QString &file : files)
+        QTest::newRow(qPrintable(file)) << file.chopped(4);
 }
 
 void ShippedTranslationsTest::everyCaptionAndStringIsThere() {
