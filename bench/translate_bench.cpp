@@ -1,5 +1,6 @@
 // Time of one translation walk over the largest edition 2 window, with a
-// translation file of 64,000 bytes that holds a text for every control.
+// translation file of 64,000 bytes that holds a text for every control, in
+// each encoding the reader meets.
 #include "edition2/exercises/Catalogue2.h"
 #include "edition2/exercises/WindowDesigns2.h"
 #include "edition2/language/LanguageModule.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -55,6 +57,18 @@ QByteArray translationFile() {
     return bytes + "\r\n";
 }
 
+// The same file as editors save it: UTF-8, UTF-8 with one Windows-1252 byte
+// in a comment (read line by line), and UTF-16 with a byte-order mark; each
+// FileSize bytes long.
+std::vector<std::pair<const char *, QByteArray>> encodings(const QByteArray &utf8) {
+    QByteArray stray = "; caf\xE9\r\n" + utf8;
+    stray.truncate(FileSize - 2);
+    const QString text = QString::fromUtf8(utf8.first((FileSize - 2) / 2 - 2)) + QStringLiteral("\r\n");
+    return {{"UTF-8", utf8},
+            {"UTF-8 with one Windows-1252 byte", stray + "\r\n"},
+            {"UTF-16", "\xFF\xFE" + QByteArray(QStringEncoder(QStringConverter::Utf16LE).encode(text))}};
+}
+
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
@@ -73,34 +87,35 @@ int main(int argc, char *argv[]) {
                                     language::LanguageSettingStore(folder.filePath("user"), folder.filePath("class")));
 
     const FormDesign design = largestWindow();
-    const QByteArray bytes = translationFile();
-    QFile file(folder.filePath("English.lng"));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return 1;
-    file.close();
     QFile setting(folder.filePath("LangSetting.ini"));
     if (!setting.open(QIODevice::WriteOnly) || setting.write("[Language]\r\nCurrentLanguage=English\r\n") < 0)
         return 1;
     setting.close();
     module.LoadLanguageSetting();
-
     Form &window = program.addForm(std::make_unique<Form>(program, design));
     window.show();
-    module.TranslateWindow(window);
 
-    std::vector<double> walks, reads;
-    QElapsedTimer timer;
-    for (int i = 0; i < Walks; ++i) {
-        timer.start();
+    for (const auto &[encoding, bytes] : encodings(translationFile())) {
+        QFile file(folder.filePath("English.lng"));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+            return 1;
+        file.close();
         module.TranslateWindow(window);
-        walks.push_back(timer.nsecsElapsed() / 1e6);
-        timer.start();
-        language::readProfile(module.TranslationFilePath());
-        reads.push_back(timer.nsecsElapsed() / 1e6);
+
+        std::vector<double> walks, reads;
+        QElapsedTimer timer;
+        for (int i = 0; i < Walks; ++i) {
+            timer.start();
+            module.TranslateWindow(window);
+            walks.push_back(timer.nsecsElapsed() / 1e6);
+            timer.start();
+            language::readProfile(module.TranslationFilePath());
+            reads.push_back(timer.nsecsElapsed() / 1e6);
+        }
+        std::printf("TranslateWindow of %s (%zu controls), %lld-byte file, %s: median %.3f ms, worst %.3f ms over %d walks\n",
+                    qPrintable(design.name), design.controls.size(), static_cast<long long>(bytes.size()), encoding,
+                    median(walks), *std::max_element(walks.begin(), walks.end()), Walks);
+        std::printf("  of which reading and parsing the file: median %.3f ms\n", median(reads));
     }
-    std::printf("TranslateWindow of %s (%zu controls), %lld-byte file: median %.3f ms, worst %.3f ms over %d walks\n",
-                qPrintable(design.name), design.controls.size(), static_cast<long long>(bytes.size()), median(walks),
-                *std::max_element(walks.begin(), walks.end()), Walks);
-    std::printf("  of which reading and parsing the file: median %.3f ms\n", median(reads));
     return 0;
 }

@@ -6,7 +6,6 @@
 #include "shell/services/DesktopServices.h"
 #include "shell/services/FontConfigWarmUp.h"
 #include "shell/services/NoDisplayGuard.h"
-#include "shell/services/SystemLanguage.h"
 
 #include <QApplication>
 
@@ -24,7 +23,6 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     noDisplay.release();
     fonts.wait();
-    installSystemLanguage(app);
     QApplication::setApplicationName(QStringLiteral("zorbatel"));
     DesktopServices services(QStringLiteral("zorbatel"));
     RandomSource random;

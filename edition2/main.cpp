@@ -8,7 +8,6 @@
 #include "shell/services/FontConfigWarmUp.h"
 #include "shell/services/NoDisplayGuard.h"
 #include "shell/services/SingleInstance.h"
-#include "shell/services/SystemLanguage.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -35,7 +34,6 @@ int main(int argc, char *argv[])
     // One copy per user and display: copies on other displays run side by side.
     SingleInstance instance(QStringLiteral("zorbatel2"), currentDisplay(arguments));
     fonts.wait();
-    installSystemLanguage(app);
     QApplication::setApplicationName(QStringLiteral("zorbatel2"));
     DesktopServices services(QStringLiteral("zorbatel2"));
     RandomSource random;

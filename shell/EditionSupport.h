@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/Services.h"
+
 #include <QString>
 
 namespace zorbatel {
@@ -17,6 +19,9 @@ public:
     virtual void MLSFillMenuLanguages(Form &menuWindow) = 0;
     // The user chose entry `index` of the language menu.
     virtual void SwitchLanguage(Form &menuWindow, int index) = 0;
+    // The words on the buttons of message boxes in the current language;
+    // empty where the language has none.
+    virtual ButtonTexts DialogButtonTexts() { return {}; }
 };
 
 // Edition 2's scaling of windows to the screen.

@@ -62,23 +62,35 @@ QString Program::LanguageString(const QString &identifier) const
     return language ? language->LanguageString(identifier) : QString();
 }
 
+ButtonTexts Program::dialogButtonTexts() const
+{
+    const ButtonTexts italian{QStringLiteral("Sì"), QStringLiteral("No"), QStringLiteral("OK")};
+    return language ? language->DialogButtonTexts().orElse(italian) : italian;
+}
+
 MessageAnswer Program::ask(Form &asking, const QString &text, MessageButtons buttons, MessageIcon icon) const
 {
-    return services_.messageBox({text, dialogTitle(), buttons, icon, asking.window()});
+    return services_.messageBox({text, dialogTitle(), buttons, icon, asking.window(), dialogButtonTexts()});
+}
+
+// The question in the current language; the Italian one when the language
+// has none, so a missing file never asks an empty question.
+QString Program::question(const QString &identifier, const QString &italian) const
+{
+    const QString text = edition_ == Edition::Two ? LanguageString(identifier) : QString();
+    return text.isEmpty() ? italian : text;
 }
 
 void Program::ConfirmExit(Form &asking)
 {
-    const QString text = edition_ == Edition::Two ? LanguageString(QStringLiteral("0001"))
-                                                  : QStringLiteral("Vuoi uscire dal programma?");
+    const QString text = question(QStringLiteral("0001"), QStringLiteral("Vuoi uscire dal programma?"));
     if (ask(asking, text, MessageButtons::YesNo, MessageIcon::Question) == MessageAnswer::Yes)
         services_.endProgram();
 }
 
 void Program::ConfirmReturnToMenu(Form &window)
 {
-    const QString text = edition_ == Edition::Two ? LanguageString(QStringLiteral("0002"))
-                                                  : QStringLiteral("Vuoi tornare al menù?");
+    const QString text = question(QStringLiteral("0002"), QStringLiteral("Vuoi tornare al menù?"));
     if (ask(window, text, MessageButtons::YesNo, MessageIcon::Question) != MessageAnswer::Yes)
         return;
     if (Form *menu = form(QStringLiteral("FormMenu")))

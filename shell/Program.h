@@ -57,9 +57,14 @@ public:
     MessageAnswer ask(Form &asking, const QString &text, MessageButtons buttons, MessageIcon icon) const;
 
     QString dialogTitle() const;
+    // The words on the buttons of the program's boxes: the language's own,
+    // Italian where it has none; edition 1 speaks Italian.
+    ButtonTexts dialogButtonTexts() const;
     QString LanguageString(const QString &identifier) const;
 
 private:
+    QString question(const QString &identifier, const QString &italian) const;
+
     Edition edition_;
     Services &services_;
     RandomSource &random_;

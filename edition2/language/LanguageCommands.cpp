@@ -1,6 +1,5 @@
 #include "LanguageCommands.h"
 
-#include "ProfileFile.h"
 #include "TranslationFiles.h"
 
 #include "shell/CommandLine.h"
@@ -24,25 +23,28 @@ void print(const CommandAnswer &answer) {
 }  // namespace
 
 CommandAnswer listLanguages(const QString &programFolder) {
-    const QStringList files = translationFileNames(programFolder);
+    const QList<TranslationFile> files = translationFiles(programFolder);
     if (files.isEmpty())
         return failure(ExitNoSuchLanguage, QStringLiteral("no translation files in %1").arg(programFolder));
     CommandAnswer answer;
-    for (const QString &file : files)
-        answer.output += file.chopped(TranslationSuffix.size()) + u'\n';
+    for (const TranslationFile &file : files)
+        answer.output += file.language + u'\n';
     return answer;
 }
 
 CommandAnswer setClassLanguage(const QString &name, const QString &programFolder, const LanguageSettingStore &store) {
-    // Only a translation file the program itself would read counts.
-    if (name.isEmpty() || !readProfile(translationFilePath(programFolder, name)))
+    // Only a translation file the program itself would offer and read counts;
+    // it is stored by its own name, whatever letter case was typed.
+    const QList<TranslationFile> files = translationFiles(programFolder);
+    const TranslationFile *chosen = name.isEmpty() ? nullptr : findTranslationFile(files, name);
+    if (!chosen || !readTranslationFile(*chosen))
         return failure(ExitNoSuchLanguage,
                        QStringLiteral("no language '%1': there is no file %1%2 in %3 (see --list-languages)")
                            .arg(name, TranslationSuffix, programFolder));
-    const std::error_code error = store.saveClassDefault(name);
+    const std::error_code error = store.saveClassDefault(chosen->language);
     const QString file = store.classFile();
     if (!error)
-        return {ExitDone, QStringLiteral("%1 is now the class language (%2)\n").arg(name, file), {}};
+        return {ExitDone, QStringLiteral("%1 is now the class language (%2)\n").arg(chosen->language, file), {}};
     if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
         return failure(ExitNoPermission,
                        QStringLiteral("no permission to write %1; run it with sudo").arg(file));

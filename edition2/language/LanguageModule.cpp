@@ -1,19 +1,21 @@
 #include "LanguageModule.h"
 
+#include "DesktopLanguage.h"
 #include "LanguageName.h"
-#include "ProfileFile.h"
 #include "TranslationFiles.h"
 #include "WindowTranslation.h"
 
 #include "shell/Program.h"
 #include "shell/forms/Control.h"
 #include "shell/forms/Form.h"
+#include "shell/services/SystemLanguage.h"
 
 namespace zorbatel::language {
 
 namespace {
 
 const QString LanguageEntries = QStringLiteral("mnuLanguage");
+const QString StringsSection = QStringLiteral("Strings");
 
 // Entry 0 is designed; the others are made as copies of it.
 Control *languageEntry(Form &menuWindow, int index) {
@@ -36,46 +38,70 @@ QString LanguageModule::TranslationFilePath() const {
     return translationFilePath(programFolder(), currentLanguageName_);
 }
 
-void LanguageModule::LoadLanguageSetting() {
-    const auto stored = settings_.load(programFolder());
-    if (!stored)
-        return;
-    // Anything but a plain name counts as no setting.
-    currentLanguageName_ = isPlainLanguageName(*stored) ? *stored : QString();
+std::optional<ProfileValues> LanguageModule::currentFile() const {
+    return readTranslation(programFolder(), currentLanguageName_);
 }
 
-void LanguageModule::SaveLanguageSetting(const QString &name) { settings_.save(programFolder(), name); }
+void LanguageModule::LoadLanguageSetting() {
+    const auto stored = settings_.load(programFolder());
+    // Anything but a plain name counts as no choice.
+    if (stored && isPlainLanguageName(*stored)) {
+        currentLanguageName_ = *stored;
+        return;
+    }
+    // Nobody has chosen yet: the desktop's language, when a file speaks it.
+    if (currentLanguageName_.isEmpty()) {
+        const QList<TranslationFile> files = translationFiles(programFolder());
+        if (const TranslationFile *file = desktopLanguageFile(files, desktopLanguages()))
+            currentLanguageName_ = file->language;
+    }
+}
+
+void LanguageModule::SaveLanguageSetting(const QString &name) {
+    settings_.save(programFolder(), storedLanguageValue(name));
+}
 
 QString LanguageModule::LanguageString(const QString &identifier) {
     if (currentLanguageName_.isEmpty())
         LoadLanguageSetting();
-    return readProfileValue(TranslationFilePath(), QStringLiteral("Strings"), identifier).value_or(QString());
+    const auto file = currentFile();
+    return file ? file->value(StringsSection, identifier) : QString();
 }
 
-void LanguageModule::TranslateWindow(Form &window) { translateWindow(window, readProfile(TranslationFilePath())); }
+ButtonTexts LanguageModule::DialogButtonTexts() {
+    const auto file = currentFile();
+    if (!file)
+        return {};
+    const ButtonTexts own{file->value(StringsSection, QStringLiteral("Yes")),
+                          file->value(StringsSection, QStringLiteral("No")),
+                          file->value(StringsSection, QStringLiteral("OK"))};
+    if (!own.yes.isEmpty() && !own.no.isEmpty() && !own.ok.isEmpty())
+        return own;
+    return own.orElse(qtButtonTexts(file->value(QStringLiteral("Language"), QStringLiteral("Locale"))));
+}
+
+void LanguageModule::TranslateWindow(Form &window) { translateWindow(window, currentFile()); }
 
 void LanguageModule::MLSFillMenuLanguages(Form &menuWindow) {
-    const QStringList files = translationFileNames(programFolder());
+    const QList<TranslationFile> files = translationFiles(programFolder());
     if (files.isEmpty()) {
         program_.services().messageBox({QStringLiteral("Non è presente alcun file di linguaggio!"),
                                         program_.services().programTitle(), MessageButtons::Ok, MessageIcon::None,
-                                        menuWindow.window()});
+                                        menuWindow.window(), program_.dialogButtonTexts()});
         return;
     }
-    QList<Control *> entries;
+    std::vector<Control *> entries;
     for (int k = 0; k < files.size(); ++k) {
         Control *entry = languageEntry(menuWindow, k);
-        if (!entry)
-            continue;
-        entry->setCaption(files[k].chopped(TranslationSuffix.size()));
-        entries << entry;
+        if (entry)
+            entry->setCaption(files[k].language);
+        entries.push_back(entry);
     }
     LoadLanguageSetting();
-    for (Control *entry : entries) {
-        if (entry->caption() == currentLanguageName_) {
+    // The entry of the file in use, also when the setting differs from its name in letter case.
+    if (const TranslationFile *current = findTranslationFile(files, currentLanguageName_)) {
+        if (Control *entry = entries[static_cast<std::size_t>(current - files.data())])
             entry->setChecked(true);
-            break;
-        }
     }
 }
 
@@ -95,4 +121,3 @@ void LanguageModule::SwitchLanguage(Form &menuWindow, int index) {
 }
 
 }  // namespace zorbatel::language
-

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "LanguageSettingStore.h"
+#include "ProfileValues.h"
 
 #include "shell/EditionSupport.h"
 
 #include <QString>
+
+#include <optional>
 
 namespace zorbatel {
 class Program;
@@ -15,7 +18,9 @@ namespace zorbatel::language {
 // Edition 2's language support (modLanguageSupport): the current language,
 // its settings file, the lookup of program strings, the translation of
 // windows and the language menu of the menu window. Translation files are
-// read anew at every lookup and once per window walk.
+// read anew at every lookup and once per window walk. Until someone chooses
+// a language, the program speaks the desktop's language when a translation
+// file names it as its `Locale`, else the designed Italian.
 class LanguageModule : public LanguageSupport {
 public:
     explicit LanguageModule(Program &program, LanguageSettingStore settings = LanguageSettingStore());
@@ -28,9 +33,12 @@ public:
     void TranslateWindow(Form &window) override;
     void MLSFillMenuLanguages(Form &menuWindow) override;
     void SwitchLanguage(Form &menuWindow, int index) override;
+    // The file's own words, else Qt's for the file's `Locale`.
+    ButtonTexts DialogButtonTexts() override;
 
 private:
     QString programFolder() const;
+    std::optional<ProfileValues> currentFile() const;
 
     Program &program_;
     LanguageSettingStore settings_;

@@ -29,41 +29,44 @@ QString spliced(QStringView text, qsizetype from, qsizetype to, QStringView inse
 }  // namespace
 
 QString withProfileValue(const QString &text, const QString &section, const QString &key, const QString &value) {
-    // Lines keep a "\r" of their own, so a "\n" after the entry restores the file.
-    const QString lineEnd = text.contains(u"\r\n") ? QStringLiteral("\r") : QString();
-    const QString entry = key + u'=' + value + lineEnd;
+    const QString lineEnd = text.contains(u"\r\n") ? QStringLiteral("\r\n")
+                            : text.contains(u'\r')  ? QStringLiteral("\r")
+                                                    : QStringLiteral("\n");
+    const QString entry = key + u'=' + value;
 
     // The text is walked by line positions, never split: a settings file of
-    // any size is rewritten in a few times its own memory.
+    // any size is rewritten in a few times its own memory. A line ends at CR,
+    // LF or both, as the reader takes it.
     bool inSection = false;
     qsizetype insertAt = -1;  // start of the line the new entry goes before
-    for (qsizetype pos = 0; pos <= text.size();) {
-        qsizetype end = text.indexOf(u'\n', pos);
-        if (end < 0)
-            end = text.size();
+    for (qsizetype pos = 0; pos < text.size();) {
+        qsizetype end = pos;
+        while (end < text.size() && text[end] != u'\n' && text[end] != u'\r')
+            ++end;
+        const qsizetype next = end + (QStringView(text).sliced(end).startsWith(u"\r\n") ? 2 : 1);
         const QString line = text.mid(pos, end - pos);
         if (!inSection) {
             inSection = isNamed(line, Kind::Section, section);
             if (inSection)
-                insertAt = end + 1;
+                insertAt = next;
         } else if (kindOf(line) == Kind::Section) {
             break;
         } else if (isNamed(line, Kind::Entry, key)) {
             return spliced(text, pos, end, entry);
         } else if (kindOf(line) == Kind::Entry) {
-            insertAt = end + 1;
+            insertAt = next;
         }
-        pos = end + 1;
+        pos = next;
     }
 
     if (!inSection) {
-        const QString lastLineEnd = text.isEmpty() || text.endsWith(u'\n') ? QString() : QStringLiteral("\n");
+        const bool lastLineEnded = text.isEmpty() || text.endsWith(u'\n') || text.endsWith(u'\r');
         return spliced(text, text.size(), text.size(),
-                       QString(lastLineEnd + u'[' + section + u']' + lineEnd + u'\n' + entry + u'\n'));
+                       QString((lastLineEnded ? QString() : lineEnd) + u'[' + section + u']' + lineEnd + entry + lineEnd));
     }
     if (insertAt > text.size())
-        return spliced(text, text.size(), text.size(), QString(u'\n' + entry));
-    return spliced(text, insertAt, insertAt, QString(entry + u'\n'));
+        return spliced(text, text.size(), text.size(), QString(lineEnd + entry));
+    return spliced(text, insertAt, insertAt, QString(entry + lineEnd));
 }
 
 }  // namespace zorbatel::language

@@ -3,6 +3,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <array>
 
 namespace zorbatel::language {
@@ -10,6 +11,8 @@ namespace zorbatel::language {
 namespace {
 
 const QByteArray Utf8Bom("\xEF\xBB\xBF");
+const QByteArray Utf16LittleEndianBom("\xFF\xFE");
+const QByteArray Utf16BigEndianBom("\xFE\xFF");
 
 // Bytes 0x80..0x9F of Windows-1252; the five unassigned bytes keep their
 // C1 code so that a rewrite gives back the same bytes.
@@ -21,7 +24,7 @@ constexpr std::array<char16_t, 32> Windows1252High = {
 
 bool isWindows1252High(unsigned byte) { return byte >= 0x80 && byte <= 0x9F; }
 
-QString decodeWindows1252(const QByteArray &bytes) {
+QString decodeWindows1252(QByteArrayView bytes) {
     QString text(bytes.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const auto byte = static_cast<unsigned char>(bytes[i]);
@@ -51,23 +54,91 @@ std::optional<QByteArray> encodeWindows1252(const QString &text) {
     return bytes;
 }
 
+QString decodeWhole(QStringConverter::Encoding encoding, QByteArrayView bytes) {
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+    return decoder(bytes);
+}
+
+std::optional<QString> decodeUtf8(QByteArrayView bytes) {
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (utf8.hasError())
+        return std::nullopt;
+    return text;
+}
+
+bool isAscii(QByteArrayView bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
+}
+
+// Line ends (CR, LF) are ASCII in both encodings, so lines can be cut at the
+// byte level and each decoded on its own.
+ProfileText decodeLineByLine(QByteArrayView bytes) {
+    ProfileText result{{}, ProfileEncoding::Windows1252};
+    result.text.reserve(bytes.size());
+    for (qsizetype start = 0; start < bytes.size();) {
+        qsizetype end = start;
+        while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r')
+            ++end;
+        const QByteArrayView line = bytes.sliced(start, end - start);
+        if (const auto utf8 = decodeUtf8(line)) {
+            result.text += *utf8;
+            if (!isAscii(line))
+                result.encoding = ProfileEncoding::Utf8;
+        } else {
+            result.text += decodeWindows1252(line);
+        }
+        if (end < bytes.size())
+            result.text += QLatin1Char(bytes[end]);
+        start = end + 1;
+    }
+    return result;
+}
+
 }  // namespace
 
+QString decodeTextLine(QByteArrayView bytes) {
+    if (auto utf8 = decodeUtf8(bytes))
+        return std::move(*utf8);
+    return decodeWindows1252(bytes);
+}
+
 ProfileText decodeProfileText(const QByteArray &bytes) {
-    const bool hasBom = bytes.startsWith(Utf8Bom);
-    const QByteArray body = hasBom ? bytes.mid(Utf8Bom.size()) : bytes;
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    QString text = utf8(body);
-    if (!utf8.hasError())
-        return {text, hasBom ? ProfileEncoding::Utf8WithBom : ProfileEncoding::Utf8};
-    return {decodeWindows1252(bytes), ProfileEncoding::Windows1252};
+    if (bytes.startsWith(Utf16LittleEndianBom))
+        return {decodeWhole(QStringConverter::Utf16LE, QByteArrayView(bytes).sliced(2)), ProfileEncoding::Utf16LittleEndian};
+    if (bytes.startsWith(Utf16BigEndianBom))
+        return {decodeWhole(QStringConverter::Utf16BE, QByteArrayView(bytes).sliced(2)), ProfileEncoding::Utf16BigEndian};
+    if (bytes.startsWith(Utf8Bom))
+        return {decodeWhole(QStringConverter::Utf8, QByteArrayView(bytes).sliced(Utf8Bom.size())), ProfileEncoding::Utf8WithBom};
+    if (auto text = decodeUtf8(bytes))
+        return {std::move(*text), ProfileEncoding::Utf8};
+    return decodeLineByLine(bytes);
 }
 
 std::optional<QByteArray> encodeProfileText(const QString &text, ProfileEncoding encoding) {
-    if (encoding == ProfileEncoding::Windows1252)
-        return encodeWindows1252(text);
-    const QByteArray body = text.toUtf8();
-    return encoding == ProfileEncoding::Utf8WithBom ? Utf8Bom + body : body;
+    std::optional<QByteArray> bytes;
+    switch (encoding) {
+    case ProfileEncoding::Windows1252:
+        bytes = encodeWindows1252(text);
+        break;
+    case ProfileEncoding::Utf8WithBom:
+        bytes = Utf8Bom + text.toUtf8();
+        break;
+    case ProfileEncoding::Utf16LittleEndian:
+        bytes = Utf16LittleEndianBom + QByteArray(QStringEncoder(QStringConverter::Utf16LE).encode(text));
+        break;
+    case ProfileEncoding::Utf16BigEndian:
+        bytes = Utf16BigEndianBom + QByteArray(QStringEncoder(QStringConverter::Utf16BE).encode(text));
+        break;
+    case ProfileEncoding::Utf8:
+        bytes = text.toUtf8();
+        break;
+    }
+    // A Windows-1252 line whose bytes happen to be valid UTF-8 would read back
+    // as other letters.
+    if (bytes && decodeProfileText(*bytes).text != text)
+        return std::nullopt;
+    return bytes;
 }
 
 }  // namespace zorbatel::language

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <optional>
@@ -8,18 +9,27 @@
 namespace zorbatel::language {
 
 // How the bytes of a profile file were written, so that a rewrite keeps it.
-enum class ProfileEncoding { Utf8, Utf8WithBom, Windows1252 };
+enum class ProfileEncoding { Utf8, Utf8WithBom, Windows1252, Utf16LittleEndian, Utf16BigEndian };
 
 struct ProfileText {
     QString text;
     ProfileEncoding encoding = ProfileEncoding::Utf8;
 };
 
-// Translation files come from both kinds of system: UTF-8 when the bytes are
-// valid UTF-8 (with or without a byte-order mark), Windows-1252 otherwise.
+// Translation files come from every kind of editor. A byte-order mark decides
+// for the whole file (UTF-8, or UTF-16 as Windows editors save "Unicode");
+// otherwise each line is UTF-8 when its bytes are valid UTF-8 and
+// Windows-1252 when not, so one stray byte never spoils the other lines.
+// A file with lines of both kinds counts as UTF-8: rewritten so, every line
+// reads the same.
 ProfileText decodeProfileText(const QByteArray &bytes);
 
-// Nothing when the text has a character that the encoding cannot hold.
+// One line as a file from either kind of system holds it: UTF-8 when its
+// bytes are valid UTF-8, Windows-1252 otherwise.
+QString decodeTextLine(QByteArrayView bytes);
+
+// Nothing when the text has a character that the encoding cannot hold, or
+// when the bytes would not read back as the text.
 std::optional<QByteArray> encodeProfileText(const QString &text, ProfileEncoding encoding);
 
 }  // namespace zorbatel::language

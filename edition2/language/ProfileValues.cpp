@@ -2,8 +2,6 @@
 
 #include "ProfileLine.h"
 
-#include <QStringTokenizer>
-
 namespace zorbatel::language {
 
 namespace {
@@ -39,12 +37,21 @@ ProfileValues ProfileValues::parse(const QString &text) {
     ProfileValues values;
     values.text_ = text;
     QHash<ProfileName, QStringView> *section = nullptr;
-    for (const QStringView line : QStringTokenizer(values.text_, u'\n')) {
-        const ProfileLine parsed = parseProfileLine(line);
-        if (parsed.kind == ProfileLine::Kind::Section)
-            section = &values.sections_[ProfileName{parsed.name}];
-        else if (parsed.kind == ProfileLine::Kind::Entry && section && !section->contains(ProfileName{parsed.name}))
+    const QStringView lines(values.text_);
+    // A line ends at CR, LF or both: files come from every kind of system.
+    for (qsizetype start = 0; start < lines.size();) {
+        qsizetype end = start;
+        while (end < lines.size() && lines[end] != u'\n' && lines[end] != u'\r')
+            ++end;
+        const ProfileLine parsed = parseProfileLine(lines.sliced(start, end - start));
+        if (parsed.kind == ProfileLine::Kind::Section) {
+            // Only the first copy of a repeated section counts.
+            const ProfileName name{parsed.name};
+            section = values.sections_.contains(name) ? nullptr : &values.sections_[name];
+        } else if (parsed.kind == ProfileLine::Kind::Entry && section && !section->contains(ProfileName{parsed.name})) {
             section->insert(ProfileName{parsed.name}, parsed.value);
+        }
+        start = end + 1;
     }
     return values;
 }

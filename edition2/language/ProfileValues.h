@@ -15,7 +15,7 @@ size_t qHash(ProfileName name, size_t seed = 0);
 
 // The values of one profile file, parsed once so that many keys can be looked
 // up cheaply. Section and key match without regard to letter case; where a
-// key stands twice, the first one counts.
+// section or a key stands twice, the first one counts.
 class ProfileValues {
 public:
     static constexpr qsizetype MaxValueLength = 511;

@@ -1,19 +1,43 @@
 #pragma once
 
+#include "ProfileValues.h"
+
+#include <QByteArray>
+#include <QList>
 #include <QString>
-#include <QStringList>
+
+#include <optional>
 
 namespace zorbatel::language {
 
 inline const QString TranslationSuffix = QStringLiteral(".lng");
+
+// One translation file of the program folder.
+struct TranslationFile {
+    QString language;     // the file name less its ".lng", as the menu shows it
+    QByteArray filePath;  // the path as the file system names it
+};
 
 // The translation file of a language in the program folder: `<name>.lng`
 // (".lng" alone for no language, which is never there). Empty for a name
 // that is not plain, so no path leaves the folder.
 QString translationFilePath(const QString &programFolder, const QString &languageName);
 
-// File names of the translation files in the folder, sorted by name: normal
-// files only, ending in ".lng" exactly as the paths above are built.
-QStringList translationFileNames(const QString &programFolder);
+// The translation files of the folder, ordered by name without regard to
+// letter case: regular files, not hidden, ending in ".lng" in any letter
+// case, whose names can be shown. A name that is not valid UTF-8 is read as
+// Windows-1252 (as a Windows system named it); of two files that show the
+// same name, the one `translationFilePath` names is kept.
+QList<TranslationFile> translationFiles(const QString &programFolder);
+
+// The file of a language: the one of that very name, else the one whose
+// name differs from it only in letter case. Null when there is none.
+const TranslationFile *findTranslationFile(const QList<TranslationFile> &files, const QString &language);
+
+std::optional<ProfileValues> readTranslationFile(const TranslationFile &file);
+
+// The values of a language's file, looked for as `findTranslationFile`
+// does; nothing when there is no file to read.
+std::optional<ProfileValues> readTranslation(const QString &programFolder, const QString &language);
 
 }  // namespace zorbatel::language

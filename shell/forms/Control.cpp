@@ -166,8 +166,10 @@ bool Control::isChecked() const
 void Control::setChecked(bool checked)
 {
     if (action_) {
+        // Only a ticked entry is checkable: the others show no empty box.
         action_->setCheckable(true);
         action_->setChecked(checked);
+        action_->setCheckable(checked);
     } else if (auto *box = qobject_cast<QCheckBox *>(widget_.data())) {
         box->setChecked(checked);
     }

@@ -5,6 +5,7 @@
 #include "widgets/LineView.h"
 #include "widgets/PictureButton.h"
 #include "widgets/PictureView.h"
+#include "widgets/ScrollingMenuStyle.h"
 
 #include "assets/Pictures.h"
 #include "shell/Program.h"
@@ -179,6 +180,9 @@ Control *Form::createControl(const ControlDesign &spec)
     case ControlKind::Menu: {
         QMenu *menu = window_->menuBar()->addMenu(spec.caption);
         menu->setObjectName(spec.name);
+        auto *style = new ScrollingMenuStyle;
+        style->setParent(menu);
+        menu->setStyle(style);
         make(nullptr, menu->menuAction());
         break;
     }
@@ -188,9 +192,8 @@ Control *Form::createControl(const ControlDesign &spec)
         if (!menu)
             return nullptr;
         auto *action = menu->addAction(spec.caption);
-        action->setCheckable(true);
-        action->setChecked(spec.checked);
         Control *c = make(nullptr, action);
+        c->setChecked(spec.checked);
         QObject::connect(action, &QAction::triggered, this, [this, c] { controlClicked(*c); });
         break;
     }

@@ -1,5 +1,6 @@
 #include "DesktopServices.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -44,6 +45,14 @@ MessageAnswer DesktopServices::messageBox(const Message &message)
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }
+    // Plain text: an ampersand is no shortcut mark.
+    auto label = [&box](QMessageBox::StandardButton which, QString text) {
+        if (QAbstractButton *button = box.button(which); button && !text.isEmpty())
+            button->setText(text.replace(u'&', QStringLiteral("&&")));
+    };
+    label(QMessageBox::Yes, message.buttonTexts.yes);
+    label(QMessageBox::No, message.buttonTexts.no);
+    label(QMessageBox::Ok, message.buttonTexts.ok);
     const int answer = box.exec();
     if (buttons == MessageButtons::Ok)
         return MessageAnswer::Ok;

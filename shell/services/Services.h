@@ -11,6 +11,20 @@ enum class MessageButtons { Ok, YesNo };  // YesNo: Yes is the default
 enum class MessageIcon { None, Information, Question };
 enum class MessageAnswer { Ok, Yes, No };
 
+// The words on the buttons of a box, plain text, in the program's language
+// rather than the desktop's.
+struct ButtonTexts {
+    QString yes;
+    QString no;
+    QString ok;
+
+    // These texts, each one missing taken from `fallback`.
+    ButtonTexts orElse(const ButtonTexts &fallback) const {
+        auto either = [](const QString &text, const QString &other) { return text.isEmpty() ? other : text; };
+        return {either(yes, fallback.yes), either(no, fallback.no), either(ok, fallback.ok)};
+    }
+};
+
 struct Message {
     QString text;  // shown as plain text
     QString title;
@@ -19,6 +33,7 @@ struct Message {
     // The program window that asks: the box belongs to it and stays above
     // it, whatever window the desktop thinks is active.
     QWidget *owner = nullptr;
+    ButtonTexts buttonTexts;
 };
 
 // What the programs need of the desktop. Tests answer the message boxes and

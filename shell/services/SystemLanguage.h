@@ -1,11 +1,19 @@
 #pragma once
 
-class QCoreApplication;
+#include "Services.h"
+
+#include <QString>
+#include <QStringList>
 
 namespace zorbatel {
 
-// Qt's own texts (the Yes, No and OK of message boxes) in the language of
-// the desktop, so an Italian classroom sees "Sì" under an Italian question.
-void installSystemLanguage(QCoreApplication &app);
+// The languages the desktop asks for, most wanted first ("fr-FR", "fr"), as
+// its locale settings (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) give them.
+QStringList desktopLanguages();
+
+// Qt's own words for the buttons of a message box in a locale ("de",
+// "pt_BR"), from the translations installed with Qt, without shortcut
+// marks; empty where Qt has none for that locale.
+ButtonTexts qtButtonTexts(const QString &localeName);
 
 }  // namespace zorbatel

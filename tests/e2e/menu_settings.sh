@@ -11,12 +11,8 @@
 # The program runs from a copy of its folder: the choice of language is
 # written beside the program.
 here=$(dirname "${BASH_SOURCE[0]}")
-built=${ZORBATEL_PROGRAM_DIR:?ZORBATEL_PROGRAM_DIR names the folder of zorbatel2}
-copy=$PWD/program-$(basename "$0" .sh)
-rm -rf "$copy"
-mkdir -p "$copy"
-cp -r "$built/zorbatel2" "$built/suoni" "$built"/*.lng "$here/../../edition2/language/translations/LangSetting.ini" "$copy/"
-export ZORBATEL_PROGRAM_DIR=$copy
+# shellcheck source=program_copy.sh
+source "$here/program_copy.sh"
 # shellcheck source=session.sh
 source "$here/session.sh"
 # shellcheck source=program_steps.sh

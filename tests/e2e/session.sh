@@ -59,6 +59,10 @@ export DISPLAY
 # run needs the real X server.
 export QT_QPA_PLATFORM=xcb
 [[ $DISPLAY != ":" ]] || { echo "Xvfb gave no display number" >&2; exit 1; }
+# A first start speaks the desktop's language: the runs see the designed
+# Italian texts whatever the language of the machine that runs them.
+export LANG=C.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
 
 # A run of its own: its own lock (one copy per user) and settings folder.
 XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config "$program" >"$work/program.log" 2>&1 &

@@ -1,6 +1,8 @@
+#include "FixtureWindows.h"
 #include "LanguageFixture.h"
 
 #include "shell/AuthorCredit.h"
+#include "shell/forms/Control.h"
 #include "shell/forms/Form.h"
 
 #include <QScopeGuard>
@@ -31,6 +33,8 @@ private slots:
     void lookupRetriesTheSettingWhileTheNameIsEmpty();
     void lookupReadsTheFileAnew();
     void lookupWithoutStringsSectionIsEmpty();
+    void fileNamedInOtherLetterCaseIsFound_data();
+    void fileNamedInOtherLetterCaseIsFound();
     void questionsTakeTheirTexts();
     void aboutBox_data();
     void aboutBox();
@@ -135,6 +139,29 @@ void LanguageLookupTest::lookupWithoutStringsSectionIsEmpty() {
     QCOMPARE(fixture.module.LanguageString("0001"), QString());
 }
 
+void LanguageLookupTest::fileNamedInOtherLetterCaseIsFound_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("setting");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("setting typed in small letters") << "English.lng" << QByteArray("english") << "Quit?";
+    QTest::newRow("extension in capitals") << "Nederlands.LNG" << QByteArray("Nederlands") << "Quit?";
+    QTest::newRow("both") << "NEDERLANDS.Lng" << QByteArray("nederlands") << "Quit?";
+    QTest::newRow("another name is no match") << "English.lng" << QByteArray("Englis") << "";
+}
+
+void LanguageLookupTest::fileNamedInOtherLetterCaseIsFound() {
+    QFETCH(QString, file);
+    QFETCH(QByteArray, setting);
+    QFETCH(QString, expected);
+    LanguageFixture fixture;
+    fixture.write("LangSetting.ini", settingFile(setting));
+    fixture.write(file, "[FormProva]\r\nCommand1.Caption=\"Close\"\r\n" + strings("0001=\"Quit?\"\r\n"));
+    QCOMPARE(fixture.module.LanguageString("0001"), expected);
+    Form &window = loadedForm(fixture.program, sampleWindowDesign());
+    fixture.module.TranslateWindow(window);
+    QCOMPARE(window.control("Command1")->caption(), expected.isEmpty() ? "Esci" : "Close");
+}
+
 void LanguageLookupTest::questionsTakeTheirTexts() {
     LanguageFixture fixture;
     fixture.write("LangSetting.ini", settingFile("English"));
@@ -224,5 +251,5 @@ void LanguageLookupTest::writableProgramFolderAgainTakesTheChoice() {
     QCOMPARE(restarted->CurrentLanguageName(), "Deutsch");
 }
 
-QTEST_GUILESS_MAIN(LanguageLookupTest)
+QTEST_MAIN(LanguageLookupTest)
 #include "LanguageLookupTest.moc"

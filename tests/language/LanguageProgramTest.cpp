@@ -1,64 +1,27 @@
+#include "ShippedProgram.h"
+
 #include "edition2/Edition2.h"
 #include "shell/Main.h"
-#include "shell/forms/Control.h"
-#include "shell/forms/Form.h"
 #include "tests/support/RecordingServices.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace zorbatel;
 using namespace zorbatel::testing;
 
-namespace {
-
-const QString TranslationsDir = QStringLiteral(ZORBATEL_TRANSLATIONS_DIR);
-
-QString captionOf(Program &program, const QString &window, const QString &control, int index = -1) {
-    return program.form(window)->control(control, index)->caption();
-}
-
-Control *languageEntry(Form &menu, const QString &language) {
-    for (Control *control : menu.controls()) {
-        if (control->name() == "mnuLanguage" && control->caption() == language)
-            return control;
-    }
-    return nullptr;
-}
-
-// Presses "Avvio" on the start window; true when the menu is open then.
-bool openMenu(Program &program) {
-    Form &start = *program.form("FormAvvio");
-    start.controlClicked(*start.control("BottoneAvvio"));
-    return program.form("FormMenu")->isLoaded();
-}
-
-}  // namespace
-
 // zorbatel2 as installed, with its shipped translation files.
 class LanguageProgramTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
     void chosenLanguageShowsAtOnceAndAfterARestart();
 
 private:
-    QTemporaryDir programDir_;
-    QTemporaryDir configDir_;
+    ShippedProgramFolders folders_;
 };
-
-void LanguageProgramTest::initTestCase() {
-    // The user's own settings stay out of reach.
-    qputenv("XDG_CONFIG_HOME", configDir_.path().toUtf8());
-    for (const QString &name : QDir(TranslationsDir).entryList(QDir::Files))
-        QVERIFY(QFile::copy(TranslationsDir + u'/' + name, programDir_.filePath(name)));
-}
 
 void LanguageProgramTest::chosenLanguageShowsAtOnceAndAfterARestart() {
     RecordingServices services;
-    services.folder = programDir_.path();
+    services.folder = folders_.program.path();
     RandomSource random;
     {
         edition2::Edition2 edition(services, random);

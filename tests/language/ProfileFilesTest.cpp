@@ -5,6 +5,7 @@
 #include "edition2/language/ProfileText.h"
 
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -19,6 +20,10 @@ QString writeFixture(const QTemporaryDir &dir, const QString &name, const QByteA
 }
 
 using zorbatel::testing::fileContents;
+
+QByteArray utf16(QStringConverter::Encoding encoding, const QString &text) {
+    return QStringEncoder(encoding).encode(text);
+}
 
 // A file above 64000 bytes: the same key in the menu window's section and in
 // an exercise window's section, far apart.
@@ -76,6 +81,12 @@ void ProfileFilesTest::readsValue_data() {
         << "Azzera conteggio         ";
     QTest::newRow("blanks around name and value") << QByteArray("[ S ]\n  K  =  \"v\"  \n") << "S" << "K" << "v";
     QTest::newRow("first of a repeated key") << QByteArray("[S]\nK=\"1\"\nK=\"2\"\n") << "S" << "K" << "1";
+    QTest::newRow("repeated section: the first copy counts")
+        << QByteArray("[S]\nK=\"1\"\n[T]\nX=1\n[s]\nK=\"2\"\n") << "S" << "K" << "1";
+    QTest::newRow("repeated section: keys of a later copy are not read")
+        << QByteArray("[S]\nK=\"1\"\n[S]\nL=\"2\"\n") << "S" << "L" << "";
+    QTest::newRow("lines ending in CR alone")
+        << QByteArray("[S]\rK=\"s\"\r[T]\rK=\"t\"\r") << "T" << "K" << "t";
     QTest::newRow("comment line is no key") << QByteArray("[S]\n;K=\"c\"\n") << "S" << ";K" << "";
     QTest::newRow("600 characters cut to 511")
         << "[S]\nK=\"" + QByteArray(600, 'a') + "\"\n" << "S" << "K" << QString(511, u'a');
@@ -135,6 +146,14 @@ void ProfileFilesTest::decodesBothKindsOfFile_data() {
     QTest::newRow("UTF-8 with byte-order mark")
         << QByteArray("\xEF\xBB\xBF[S]\nK=\"Vuoi tornare al men\xC3\xB9? \xC3\x87" "a \xE2\x82\xAC\"\n") << menu;
     QTest::newRow("Windows-1252") << QByteArray("[S]\nK=\"Vuoi tornare al men\xF9? \xC7" "a \x80\"\n") << menu;
+    QTest::newRow("UTF-8 with one Windows-1252 byte in a comment")
+        << QByteArray("; caf\xE9\n[S]\nK=\"Vuoi tornare al men\xC3\xB9? \xC3\x87" "a \xE2\x82\xAC\"\n") << menu;
+    QTest::newRow("Windows-1252 line among UTF-8 lines")
+        << QByteArray("; \xC3\xA9t\xC3\xA9\n[S]\nK=\"Vuoi tornare al men\xF9? \xC7" "a \x80\"\n") << menu;
+    QTest::newRow("UTF-16 little-endian with byte-order mark")
+        << QByteArray("\xFF\xFE") + utf16(QStringConverter::Utf16LE, "[S]\r\nK=\"" + menu + "\"\r\n") << menu;
+    QTest::newRow("UTF-16 big-endian with byte-order mark")
+        << QByteArray("\xFE\xFF") + utf16(QStringConverter::Utf16BE, "[S]\r\nK=\"" + menu + "\"\r\n") << menu;
     QTest::newRow("Windows-1252 quotes")
         << QByteArray("[S]\nK=\x93" "ciao\x94\n") << QString::fromUtf8("\xE2\x80\x9C" "ciao" "\xE2\x80\x9D");
 }
@@ -175,6 +194,11 @@ void ProfileFilesTest::storesValueInText_data() {
         << "[Language]\r\nCurrentLanguage=Old\r\n[B]\r\nK=\"v\"\r\n" << "[Language]\r\nCurrentLanguage=X\r\n[B]\r\nK=\"v\"\r\n";
     QTest::newRow("Windows line ends for a new section")
         << "[B]\r\nK=1\r\n" << "[B]\r\nK=1\r\n[Language]\r\nCurrentLanguage=X\r\n";
+    QTest::newRow("lines ending in CR alone")
+        << "[Language]\rCurrentLanguage=Old\r[B]\rK=1\r" << "[Language]\rCurrentLanguage=X\r[B]\rK=1\r";
+    QTest::newRow("CR alone for a new key") << "[Language]\rA=1\r[B]\r" << "[Language]\rA=1\rCurrentLanguage=X\r[B]\r";
+    QTest::newRow("first copy of a repeated section")
+        << "[Language]\nA=1\n[Language]\nCurrentLanguage=Y\n" << "[Language]\nA=1\nCurrentLanguage=X\n[Language]\nCurrentLanguage=Y\n";
     QTest::newRow("key of another section untouched")
         << "[B]\nCurrentLanguage=Y\n[Language]\nCurrentLanguage=Old\n" << "[B]\nCurrentLanguage=Y\n[Language]\nCurrentLanguage=X\n";
 }
@@ -217,6 +241,18 @@ void ProfileFilesTest::writeKeepsTheFileEncoding_data() {
     QTest::newRow("Windows-1252 stays Windows-1252")
         << QByteArray("; men\xF9\n[Language]\n") << QString::fromUtf8("Français")
         << QByteArray("; men\xF9\n[Language]\nCurrentLanguage=Fran\xE7" "ais\n");
+    QTest::newRow("UTF-16 little-endian stays so")
+        << QByteArray("\xFF\xFE") + utf16(QStringConverter::Utf16LE, "; menù\r\n[Language]\r\n") << QString::fromUtf8("Français")
+        << QByteArray("\xFF\xFE") + utf16(QStringConverter::Utf16LE, "; menù\r\n[Language]\r\nCurrentLanguage=Français\r\n");
+    QTest::newRow("UTF-16 big-endian stays so")
+        << QByteArray("\xFE\xFF") + utf16(QStringConverter::Utf16BE, "[Language]\n") << QString::fromUtf8("Ελληνικά")
+        << QByteArray("\xFE\xFF") + utf16(QStringConverter::Utf16BE, "[Language]\nCurrentLanguage=Ελληνικά\n");
+    QTest::newRow("lines of both kinds become UTF-8")
+        << QByteArray("; men\xF9\n; \xC3\xA9t\xC3\xA9\n[Language]\n") << "English"
+        << QByteArray("; men\xC3\xB9\n; \xC3\xA9t\xC3\xA9\n[Language]\nCurrentLanguage=English\n");
+    QTest::newRow("Windows-1252 becomes UTF-8 for a line that would read as UTF-8")
+        << QByteArray("; men\xF9\n[Language]\n") << QString::fromUtf8("Ã©")
+        << QByteArray("; men\xC3\xB9\n[Language]\nCurrentLanguage=\xC3\x83\xC2\xA9\n");
     QTest::newRow("Windows-1252 becomes UTF-8 for a character it lacks")
         << QByteArray("; men\xF9\n[Language]\n") << QString::fromUtf8("Ελληνικά")
         << QByteArray("; men\xC3\xB9\n[Language]\nCurrentLanguage=") + QString::fromUtf8("Ελληνικά").toUtf8() + "\n";

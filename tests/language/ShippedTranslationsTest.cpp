@@ -3,7 +3,14 @@
 #include "edition2/language/ProfileFile.h"
 #include "edition2/language/ProfileLine.h"
 #include "edition2/language/ProfileText.h"
+#include "shell/forms/DesignFont.h"
 #include "shell/windows/ShellDesigns.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFontMetrics>
+#include <QLocale>
+#include <QStyle>
 
 #include <QFile>
 #include <QRegularExpression>
@@ -15,7 +22,7 @@ using namespace zorbatel::language;
 namespace {
 
 const QString TranslationsDir = QStringLiteral(ZORBATEL_TRANSLATIONS_DIR);
-const QStringList StringIds = {"0001", "0002", "9996", "9997", "9998", "9999"};
+const QStringList StringIds = {"0001", "0002", "9996", "9997", "9998", "9999", "Yes", "No", "OK"};
 
 std::vector<FormDesign> edition2Windows() {
     std::vector<FormDesign> windows{startWindowDesign(Edition::Two), menuWindowDesign(Edition::Two)};
@@ -45,6 +52,32 @@ qsizetype trailingBlanks(const QString &text) {
 
 QString translationFile(const QString &language) { return TranslationsDir + u'/' + language + QStringLiteral(".lng"); }
 
+// Room for a caption at design size (pixels), as its control draws it:
+// buttons inside their bevel, on one line; check boxes beside their box;
+// labels wrapped at blanks. Empty for controls without a designed font.
+QSize captionRoom(const ControlDesign &control) {
+    const QSize size(qRound(control.place[2] / 15.0), qRound(control.place[3] / 15.0));
+    const QStyle *style = QApplication::style();
+    switch (control.kind) {
+    case ControlKind::Button:
+        return size - QSize(12, 12);
+    case ControlKind::CheckBox:
+        return size - QSize(style->pixelMetric(QStyle::PM_IndicatorWidth) +
+                                style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing), 0);
+    case ControlKind::Label:
+        return size;
+    default:
+        return {};
+    }
+}
+
+QSize captionSize(const ControlDesign &control, const QString &caption, int width) {
+    const QFontMetrics metrics(designFont(*control.font));
+    if (control.kind != ControlKind::Label)
+        return {metrics.horizontalAdvance(caption), metrics.height()};
+    return metrics.boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, caption).size();
+}
+
 }  // namespace
 
 class ShippedTranslationsTest : public QObject {
@@ -54,14 +87,21 @@ private slots:
     void everyCaptionAndStringIsThere();
     void everyKeyNamesACaptionOfItsWindow_data();
     void everyKeyNamesACaptionOfItsWindow();
+    void everyCaptionFitsItsControl_data();
+    void everyCaptionFitsItsControl();
+    void namesItsLocale_data();
+    void namesItsLocale();
     void italianIsTheDesignedText();
-    void settingChoosesItalian();
+    void settingNamesNoLanguage();
 };
 
+// Every file shipped, so that a language added later is checked as well.
 void ShippedTranslationsTest::everyCaptionAndStringIsThere_data() {
     QTest::addColumn<QString>("language");
-    for (const char *language : {"Italiano", "English", "Français", "Deutsch", "Español"})
-        QTest::newRow(language) << QString::fromUtf8(language);
+    const QStringList files = QDir(TranslationsDir).entryList({QStringLiteral("*.lng")}, QDir::Files);
+    QVERIFY(files.size() >= 5);
+    for (const QString &file : files)
+        QTest::newRow(qPrintable(file)) << file.chopped(4);
 }
 
 void ShippedTranslationsTest::everyCaptionAndStringIsThere() {
@@ -85,7 +125,7 @@ void ShippedTranslationsTest::everyKeyNamesACaptionOfItsWindow_data() { everyCap
 
 void ShippedTranslationsTest::everyKeyNamesACaptionOfItsWindow() {
     QFETCH(QString, language);
-    QHash<QString, QStringList> keysOfSection{{"Strings", StringIds}};
+    QHash<QString, QStringList> keysOfSection{{"Strings", StringIds}, {"Language", {"Locale"}}};
     for (const FormDesign &window : edition2Windows()) {
         for (const ControlDesign &control : window.controls) {
             if (isTranslatableCaption(control))
@@ -109,6 +149,39 @@ void ShippedTranslationsTest::everyKeyNamesACaptionOfItsWindow() {
     }
 }
 
+void ShippedTranslationsTest::everyCaptionFitsItsControl_data() { everyCaptionAndStringIsThere_data(); }
+
+void ShippedTranslationsTest::everyCaptionFitsItsControl() {
+    QFETCH(QString, language);
+    const auto file = readProfile(translationFile(language));
+    QVERIFY(file.has_value());
+    for (const FormDesign &window : edition2Windows()) {
+        for (const ControlDesign &control : window.controls) {
+            const QSize room = captionRoom(control);
+            if (!isTranslatableCaption(control) || !control.font || room.isEmpty())
+                continue;
+            const QString caption = file->value(window.name, captionKey(control));
+            const QSize size = captionSize(control, caption, room.width());
+            QVERIFY2(size.width() <= room.width() && size.height() <= room.height(),
+                     qPrintable(QStringLiteral("%1 %2 \"%3\": %4x%5 pixels in %6x%7")
+                                    .arg(window.name, captionKey(control), caption)
+                                    .arg(size.width()).arg(size.height()).arg(room.width()).arg(room.height())));
+        }
+    }
+}
+
+void ShippedTranslationsTest::namesItsLocale_data() { everyCaptionAndStringIsThere_data(); }
+
+void ShippedTranslationsTest::namesItsLocale() {
+    QFETCH(QString, language);
+    const auto file = readProfile(translationFile(language));
+    QVERIFY(file.has_value());
+    const QString locale = file->value("Language", "Locale");
+    QVERIFY2(!locale.isEmpty(), "no [Language] Locale");
+    QVERIFY2(QLocale(locale).language() != QLocale::C, qPrintable(locale));
+    QCOMPARE(QLocale(locale).name().section(u'_', 0, 0), locale.section(u'_', 0, 0));
+}
+
 void ShippedTranslationsTest::italianIsTheDesignedText() {
     const auto file = readProfile(translationFile("Italiano"));
     QVERIFY(file.has_value());
@@ -120,10 +193,11 @@ void ShippedTranslationsTest::italianIsTheDesignedText() {
     }
 }
 
-void ShippedTranslationsTest::settingChoosesItalian() {
+// A fresh install follows the desktop's language until someone chooses.
+void ShippedTranslationsTest::settingNamesNoLanguage() {
     QCOMPARE(readProfileValue(TranslationsDir + QStringLiteral("/LangSetting.ini"), "Language", "CurrentLanguage"),
-             std::optional<QString>("Italiano"));
+             std::optional<QString>(""));
 }
 
-QTEST_GUILESS_MAIN(ShippedTranslationsTest)
+QTEST_MAIN(ShippedTranslationsTest)
 #include "ShippedTranslationsTest.moc"

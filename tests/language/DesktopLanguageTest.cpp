@@ -1,0 +1,140 @@
+#include "FixtureFiles.h"
+#include "ShippedProgram.h"
+
+#include "edition2/Edition2.h"
+#include "edition2/language/DesktopLanguage.h"
+#include "shell/Main.h"
+#include "tests/support/RecordingServices.h"
+
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace zorbatel;
+using namespace zorbatel::testing;
+
+namespace {
+
+// The caption of the one checked language entry, empty for none.
+QString checkedLanguage(Form &menu) {
+    for (const Control *control : menu.controls()) {
+        if (control->name() == "mnuLanguage" && control->isChecked())
+            return control->caption();
+    }
+    return {};
+}
+
+Form &menuOpened(Program &program) {
+    if (!openMenu(program))
+        qFatal("the menu did not open");
+    return *program.form("FormMenu");
+}
+
+}  // namespace
+
+// A first start on a French desktop (the test runs with LANG=fr_FR.UTF-8).
+class DesktopLanguageTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void firstStartSpeaksTheDesktopsLanguageUntilAChoice();
+    void fileWithoutLocaleMatchesNothing();
+    void fileForTheDesktop_data();
+    void fileForTheDesktop();
+
+private:
+    ShippedProgramFolders folders_;
+};
+
+void DesktopLanguageTest::initTestCase() { QCOMPARE(QLocale::system().name(), "fr_FR"); }
+
+void DesktopLanguageTest::firstStartSpeaksTheDesktopsLanguageUntilAChoice() {
+    RecordingServices services;
+    services.folder = folders_.program.path();
+    RandomSource random;
+    const QByteArray shippedSetting = fileContents(folders_.program.filePath("LangSetting.ini"));
+    {
+        edition2::Edition2 edition(services, random);
+        Program &program = edition.program();
+        QVERIFY(Main(program, false));
+        QCOMPARE(captionOf(program, "FormAvvio", "BottoneAvvio"), "Commencer");
+        Form &menu = menuOpened(program);
+        QCOMPARE(checkedLanguage(menu), QString::fromUtf8("Français"));
+        QCOMPARE(captionOf(program, "FormMenu", "Command1"), "Quitter");
+        services.answers = {MessageAnswer::No};
+        menu.controlClicked(*menu.control("Command1"));
+        QCOMPARE(services.messages.back().text, "Veux-tu quitter le programme ?");
+        QCOMPARE(services.messages.back().buttonTexts.yes, "Oui");
+        QCOMPARE(services.messages.back().buttonTexts.no, "Non");
+        // Following the desktop is no choice: nothing is written.
+        QCOMPARE(fileContents(folders_.program.filePath("LangSetting.ini")), shippedSetting);
+        QVERIFY(!QDir(folders_.config.filePath("zorbatel2")).exists());
+
+        menu.controlClicked(*languageEntry(menu, "English"));
+        QCOMPARE(captionOf(program, "FormMenu", "Command1"), "Exit");
+    }
+
+    edition2::Edition2 restarted(services, random);
+    Program &program = restarted.program();
+    QVERIFY(Main(program, false));
+    QCOMPARE(captionOf(program, "FormAvvio", "BottoneAvvio"), "Start");
+    Form &menu = menuOpened(program);
+    QCOMPARE(checkedLanguage(menu), "English");
+    services.answers = {MessageAnswer::No};
+    menu.controlClicked(*menu.control("Command1"));
+    QCOMPARE(services.messages.back().text, "Do you want to quit the program?");
+    QCOMPARE(services.messages.back().buttonTexts.yes, "Yes");
+}
+
+void DesktopLanguageTest::fileWithoutLocaleMatchesNothing() {
+    QTemporaryDir folder;
+    QByteArray french = fileContents(QStringLiteral(ZORBATEL_TRANSLATIONS_DIR) + QString::fromUtf8("/Français.lng"));
+    QVERIFY(french.contains("Locale=\"fr\""));
+    french.replace("Locale=\"fr\"", "");
+    writeFixtureFile(folder.filePath(QString::fromUtf8("Français.lng")), french);
+    writeFixtureFile(folder.filePath("LangSetting.ini"), settingFile(""));
+    RecordingServices services;
+    services.folder = folder.path();
+    RandomSource random;
+    edition2::Edition2 edition(services, random);
+    Program &program = edition.program();
+    QVERIFY(Main(program, false));
+    QCOMPARE(captionOf(program, "FormAvvio", "BottoneAvvio"), "Avvio");
+    QCOMPARE(checkedLanguage(menuOpened(program)), QString());
+}
+
+void DesktopLanguageTest::fileForTheDesktop_data() {
+    QTest::addColumn<QStringList>("files");  // name=locale
+    QTest::addColumn<QStringList>("desktop");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("the desktop's language") << QStringList{"Deutsch=de", "Français=fr"} << QStringList{"fr-FR", "fr"}
+                                            << QString::fromUtf8("Français");
+    QTest::newRow("the desktop's country first")
+        << QStringList{"Português=pt", "Brasileiro=pt_BR"} << QStringList{"pt-BR"} << "Brasileiro";
+    QTest::newRow("the language alone before another country")
+        << QStringList{"Brasileiro=pt_BR", "Português=pt"} << QStringList{"pt-PT"} << QString::fromUtf8("Português");
+    QTest::newRow("another country rather than none") << QStringList{"Brasileiro=pt-BR"} << QStringList{"pt-PT"}
+                                                      << "Brasileiro";
+    QTest::newRow("the most wanted language first")
+        << QStringList{"Deutsch=de", "English=en"} << QStringList{"es-ES", "en-GB", "de-DE"} << "English";
+    QTest::newRow("no locale, no match") << QStringList{QString::fromUtf8("Français=")} << QStringList{"fr-FR"} << "";
+    QTest::newRow("plain C desktop") << QStringList{"English=en"} << QStringList{"C"} << "";
+}
+
+void DesktopLanguageTest::fileForTheDesktop() {
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, desktop);
+    QFETCH(QString, expected);
+    QTemporaryDir folder;
+    for (const QString &file : files) {
+        const QString locale = file.section(u'=', 1);
+        const QByteArray section = locale.isEmpty() ? QByteArray() : "[Language]\r\nLocale=\"" + locale.toUtf8() + "\"\r\n";
+        writeFixtureFile(folder.filePath(file.section(u'=', 0, 0) + ".lng"), section + "[Strings]\r\n");
+    }
+    const auto translations = language::translationFiles(folder.path());
+    const language::TranslationFile *found = language::desktopLanguageFile(translations, desktop);
+    QCOMPARE(found ? found->language : QString(), expected);
+}
+
+QTEST_MAIN(DesktopLanguageTest)
+#include "DesktopLanguageTest.moc"
