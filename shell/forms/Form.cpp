@@ -5,6 +5,7 @@
 #include "widgets/LineView.h"
 #include "widgets/PictureButton.h"
 #include "widgets/PictureView.h"
+#include "widgets/ReadableText.h"
 
 #include "assets/Pictures.h"
 #include "shell/Program.h"
@@ -127,6 +128,9 @@ Control *Form::createControl(const ControlDesign &spec)
             parent = container->widget();
     }
 
+    // Text straight on the window colour must stay readable on every background.
+    const bool onWindowColour = !container && spec.background == Background::Transparent;
+
     std::unique_ptr<Control> control;
     auto make = [&](QWidget *widget, QAction *action) {
         control = std::make_unique<Control>(*this, spec, widget, action);
@@ -140,6 +144,8 @@ Control *Form::createControl(const ControlDesign &spec)
         label->setWordWrap(true);
         label->setAlignment(spec.alignment);
         label->setText(spec.caption);
+        if (onWindowColour)
+            label->setGraphicsEffect(new TextHalo(*label));
         make(label, nullptr);
         break;
     }
@@ -155,6 +161,8 @@ Control *Form::createControl(const ControlDesign &spec)
         auto *box = new QCheckBox(parent);
         box->setText(spec.caption);
         box->setChecked(spec.checked);
+        if (onWindowColour)
+            box->setGraphicsEffect(new TextHalo(*box));
         Control *c = make(box, nullptr);
         QObject::connect(box, &QAbstractButton::clicked, this, [this, c] { controlClicked(*c); });
         break;
