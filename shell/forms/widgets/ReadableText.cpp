@@ -1,6 +1,7 @@
 #include "ReadableText.h"
 
 #include <QEvent>
+#include <QHash>
 #include <QPainter>
 #include <QWidget>
 
@@ -20,24 +21,22 @@ QColor haloColour(const QColor &window)
     return QColor(mix(window.red()), mix(window.green()), mix(window.blue()));
 }
 
-// The silhouette of what the control draws, grown by `radius` all round and
-// filled with one colour.
-QImage grownSilhouette(const QPixmap &source, double radius, const QColor &colour)
+// Where the control draws anything at all, device pixels.
+QRect inkedArea(const QImage &drawn)
 {
-    QImage halo(source.size(), QImage::Format_ARGB32_Premultiplied);
-    halo.setDevicePixelRatio(source.devicePixelRatio());
-    halo.fill(Qt::transparent);
-    QPainter painter(&halo);
-    constexpr int directions = 16;
-    for (const double reach : {radius, radius / 2}) {
-        for (int i = 0; i < directions; ++i) {
-            const double angle = 2 * std::numbers::pi * i / directions;
-            painter.drawPixmap(QPointF(reach * std::cos(angle), reach * std::sin(angle)), source);
+    int left = drawn.width(), right = -1, top = drawn.height(), bottom = -1;
+    for (int y = 0; y < drawn.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(drawn.constScanLine(y));
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (qAlpha(line[x]) == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
         }
     }
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(QRectF(QPointF(0, 0), source.deviceIndependentSize()), colour);
-    return halo;
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 }  // namespace
@@ -66,13 +65,54 @@ bool TextHalo::eventFilter(QObject *watched, QEvent *event)
     return QGraphicsEffect::eventFilter(watched, event);
 }
 
+void TextHalo::makeHalo(const QImage &drawn, double radius, const QColor &colour)
+{
+    halo_ = QImage();
+    const QRect inked = inkedArea(drawn);
+    if (inked.isEmpty())
+        return;
+    // The silhouette of what the control draws, drawn again all round each
+    // pixel's place and filled with one colour.
+    const double ratio = drawn.devicePixelRatio();
+    const int reach = static_cast<int>(std::ceil(radius * ratio));
+    QImage letters = drawn.copy(inked);
+    letters.setDevicePixelRatio(1);
+    QImage halo(inked.size() + QSize(2 * reach, 2 * reach), QImage::Format_ARGB32_Premultiplied);
+    halo.fill(Qt::transparent);
+    QPainter painter(&halo);
+    constexpr int directions = 16;
+    for (const double step : {radius * ratio, radius * ratio / 2}) {
+        for (int i = 0; i < directions; ++i) {
+            const double angle = 2 * std::numbers::pi * i / directions;
+            painter.drawImage(QPointF(reach + step * std::cos(angle), reach + step * std::sin(angle)), letters);
+        }
+    }
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(halo.rect(), colour);
+    painter.end();
+    halo.setDevicePixelRatio(ratio);
+    halo_ = halo;
+    haloPlace_ = QPointF(inked.topLeft() - QPoint(reach, reach)) / ratio;
+}
+
 void TextHalo::draw(QPainter *painter)
 {
     QPoint offset;
     const QPixmap source = sourcePixmap(Qt::LogicalCoordinates, &offset, PadToEffectiveBoundingRect);
     if (source.isNull() || !text_)
         return;
-    painter->drawImage(offset, grownSilhouette(source, radius(), haloColour(text_->palette().color(QPalette::Window))));
+    // Controls repaint often unchanged (a check box on hovering): the halo is
+    // made again only when what they draw changes.
+    const QImage drawn = source.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QColor colour = haloColour(text_->palette().color(QPalette::Window));
+    const size_t drawing = qHashBits(drawn.constBits(), size_t(drawn.sizeInBytes()), qHash(drawn.size()));
+    if (drawing != madeFor_ || colour != haloColour_) {
+        makeHalo(drawn, radius(), colour);
+        madeFor_ = drawing;
+        haloColour_ = colour;
+    }
+    if (!halo_.isNull())
+        painter->drawImage(QPointF(offset) + haloPlace_, halo_);
     painter->drawPixmap(offset, source);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGraphicsEffect>
+#include <QImage>
 #include <QPointer>
 
 namespace zorbatel {
@@ -23,8 +24,13 @@ protected:
 
 private:
     double radius() const;
+    void makeHalo(const QImage &drawn, double radius, const QColor &colour);
 
     QPointer<QWidget> text_;
+    QImage halo_;
+    QPointF haloPlace_;  // from the control's drawing, logical pixels
+    size_t madeFor_ = 0;
+    QColor haloColour_;
 };
 
 }  // namespace zorbatel
