@@ -5,6 +5,7 @@
 #include "widgets/LineView.h"
 #include "widgets/PictureButton.h"
 #include "widgets/PictureView.h"
+#include "widgets/ReadableText.h"
 #include "widgets/ScrollingMenuStyle.h"
 
 #include "assets/Pictures.h"
@@ -128,6 +129,9 @@ Control *Form::createControl(const ControlDesign &spec)
             parent = container->widget();
     }
 
+    // Text straight on the window colour must stay readable on every background.
+    const bool onWindowColour = !container && spec.background == Background::Transparent;
+
     std::unique_ptr<Control> control;
     auto make = [&](QWidget *widget, QAction *action) {
         control = std::make_unique<Control>(*this, spec, widget, action);
@@ -141,6 +145,8 @@ Control *Form::createControl(const ControlDesign &spec)
         label->setWordWrap(true);
         label->setAlignment(spec.alignment);
         label->setText(spec.caption);
+        if (onWindowColour)
+            label->setGraphicsEffect(new TextHalo(*label));
         make(label, nullptr);
         break;
     }
@@ -156,6 +162,8 @@ Control *Form::createControl(const ControlDesign &spec)
         auto *box = new QCheckBox(parent);
         box->setText(spec.caption);
         box->setChecked(spec.checked);
+        if (onWindowColour)
+            box->setGraphicsEffect(new TextHalo(*box));
         Control *c = make(box, nullptr);
         QObject::connect(box, &QAbstractButton::clicked, this, [this, c] { controlClicked(*c); });
         break;

@@ -92,6 +92,28 @@ private slots:
         }
     }
 
+    // Where a line turns back on itself, white stays between its strokes, so
+    // a child sees two lines and the strip of region between them.
+    void turnsOfALineStayApart_data() { addDrawingNames(); }
+
+    void turnsOfALineStayApart()
+    {
+        QFETCH(QString, name);
+        constexpr double AlongTheLine = 40;  // pixels of line between two points that may come close
+        for (const auto &curve : assets::drawingCurves(name)) {
+            const double length = curve.path.length();
+            QList<QPointF> points;
+            for (double at = 0; at < length; at += 1)
+                points << curve.path.pointAtPercent(curve.path.percentAtLength(at));
+            double closest = length;
+            for (qsizetype i = 0; i < points.size(); ++i)
+                for (qsizetype j = i + 1; j < points.size(); ++j)
+                    if (std::min(j - i, points.size() - (j - i)) >= AlongTheLine)
+                        closest = std::min(closest, QLineF(points[i], points[j]).length());
+            QVERIFY2(closest >= 2 * assets::CurveStrokeWidth, qPrintable(QString::number(closest)));
+        }
+    }
+
     // "Wholly inside" for drawings 2 and 3, overlapping for the others.
     void howTheTwoCurvesMeet_data()
     {

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 using namespace zorbatel;
@@ -13,8 +15,33 @@ using testing::exerciseOf;
 
 namespace {
 
-// Half the line plus a little white between the line and the item.
-constexpr double RequiredClearance = assets::CurveStrokeWidth / 2 + 0.5;
+// White wanted between a slot's whole box and the outer edge of every line,
+// drawing pixels (screen pixels in edition 1, a little more in edition 2).
+constexpr double RequiredMargin = 2.0;
+
+// Slots that the tables place so close to a box across a line, on the same
+// drawing, that the line fits between the two only without that white: the
+// line runs through the middle of the gap and must stay clear of both boxes.
+struct TightSlot {
+    int edition, exercise, slot;
+    int acrossExercise, acrossSlot;  // the box on the other side of the line
+};
+// red_blue_curves1 serves exercises 1 and 6 of edition 2: 5.2 px of gap is
+// all there is for the blue line between the "both" items of exercise 1
+// and the red-only items of exercise 6.
+constexpr TightSlot TightSlots[] = {
+    {2, 1, 16, 6, 8},
+    {2, 6, 8, 1, 16},
+    {2, 1, 17, 6, 10},
+    {2, 6, 10, 1, 17},
+};
+
+bool isTight(int edition, int exercise, int slot)
+{
+    return std::any_of(std::begin(TightSlots), std::end(TightSlots), [&](const TightSlot &t) {
+        return t.edition == edition && t.exercise == exercise && t.slot == slot;
+    });
+}
 
 DrawingRegions regionsOf(const ExerciseRules &spec)
 {
@@ -24,15 +51,26 @@ DrawingRegions regionsOf(const ExerciseRules &spec)
     return DrawingRegions(paths);
 }
 
+// The slots that break the rule: out of their region or touching a line
+// anywhere, short of the margin except where the tables leave no room.
+std::vector<drawingcheck::MisplacedSlot> misplaced(int edition, const ExerciseRules &spec)
+{
+    std::vector<drawingcheck::MisplacedSlot> found;
+    for (const auto &m : drawingcheck::misplacedSlots(spec, regionsOf(spec), RequiredMargin))
+        if (m.found != m.expected || m.margin < 0 || !isTight(edition, spec.number, m.number))
+            found.push_back(m);
+    return found;
+}
+
 QString describe(const std::vector<drawingcheck::MisplacedSlot> &misplaced)
 {
     QStringList lines;
     for (const auto &m : misplaced)
-        lines << QString("slot %1: region %2 wanted, %3 found, %4 px from a line")
+        lines << QString("slot %1: region %2 wanted, %3 found, %4 px of white to a line")
                      .arg(m.number)
                      .arg(m.expected)
                      .arg(m.found)
-                     .arg(m.clearance, 0, 'f', 2);
+                     .arg(m.margin, 0, 'f', 2);
     return lines.join("; ");
 }
 
@@ -43,14 +81,22 @@ QPainterPath circle(QPointF centre, double radius)
     return path;
 }
 
+// Shortest distance between two boxes.
+double gapBetween(const QRectF &a, const QRectF &b)
+{
+    const double dx = std::max({0.0, b.left() - a.right(), a.left() - b.right()});
+    const double dy = std::max({0.0, b.top() - a.bottom(), a.top() - b.bottom()});
+    return std::hypot(dx, dy);
+}
+
 }  // namespace
 
 class SlotRegionsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // The heart of the drawings: every slot's item shows wholly inside the
-    // region its number says, clear of every line.
+    // The heart of the drawings: every slot's whole box lies inside the
+    // region its number says, with white between it and every line.
     void everySlotLiesInItsRegion_data()
     {
         QTest::addColumn<int>("edition");
@@ -64,9 +110,35 @@ private slots:
     {
         QFETCH(int, edition);
         QFETCH(int, number);
-        const ExerciseRules &spec = exerciseOf(edition, number);
-        const auto misplaced = drawingcheck::misplacedSlots(spec, regionsOf(spec), RequiredClearance);
-        QVERIFY2(misplaced.empty(), qPrintable(describe(misplaced)));
+        const auto found = misplaced(edition, exerciseOf(edition, number));
+        QVERIFY2(found.empty(), qPrintable(describe(found)));
+    }
+
+    // Each slot let off the margin earns it: the box across the line is
+    // nearer than the line's width and the margin on both sides.
+    void tightSlotsHaveNoRoom_data()
+    {
+        QTest::addColumn<int>("which");
+        for (std::size_t i = 0; i < std::size(TightSlots); ++i)
+            QTest::addRow("edition %d exercise %d slot %d", TightSlots[i].edition, TightSlots[i].exercise,
+                          TightSlots[i].slot)
+                << int(i);
+    }
+
+    void tightSlotsHaveNoRoom()
+    {
+        QFETCH(int, which);
+        const TightSlot &tight = TightSlots[which];
+        const ExerciseRules &spec = exerciseOf(tight.edition, tight.exercise);
+        const ExerciseRules &across = exerciseOf(tight.edition, tight.acrossExercise);
+        QCOMPARE(testing::qstring(spec.drawing), testing::qstring(across.drawing));
+        const SlotPlace *slot = spec.slot(tight.slot);
+        const SlotPlace *acrossSlot = across.slot(tight.acrossSlot);
+        QVERIFY(slot && acrossSlot);
+        QVERIFY(drawingcheck::regionOf(spec, *slot) != drawingcheck::regionOf(across, *acrossSlot));
+        const double gap = gapBetween(drawingcheck::slotOnDrawing(spec, *slot),
+                                      drawingcheck::slotOnDrawing(across, *acrossSlot));
+        QVERIFY2(gap < assets::CurveStrokeWidth + 2 * RequiredMargin, qPrintable(QString::number(gap)));
     }
 
     // Edition 1's harder drawings wall some outside slots in: a ray from
@@ -135,10 +207,10 @@ private slots:
         moved->left = target->left;
         moved->top = target->top;
 
-        const auto misplaced = drawingcheck::misplacedSlots(spec, regionsOf(spec), RequiredClearance);
-        QCOMPARE(misplaced.size(), std::size_t(1));
-        QCOMPARE(misplaced.front().number, slot);
-        QCOMPARE(int(misplaced.front().found), found);
+        const auto caught = misplaced(edition, spec);
+        QCOMPARE(caught.size(), std::size_t(1));
+        QCOMPARE(caught.front().number, slot);
+        QCOMPARE(int(caught.front().found), found);
     }
 
     void slotOnALineIsCaught()
@@ -151,10 +223,45 @@ private slots:
         QCOMPARE(slot.number, 1);
         slot.left = 75 * 15;
         slot.top = 240 * 15;
-        const auto misplaced = drawingcheck::misplacedSlots(spec, regionsOf(spec), RequiredClearance);
-        QCOMPARE(misplaced.size(), std::size_t(1));
-        QCOMPARE(int(misplaced.front().found), int(edition1::Inside));
-        QVERIFY(misplaced.front().clearance < RequiredClearance);
+        const auto caught = misplaced(1, spec);
+        QCOMPARE(caught.size(), std::size_t(1));
+        QCOMPARE(int(caught.front().found), int(edition1::Inside));
+        QVERIFY(caught.front().margin < 0);
+    }
+
+    // The whole box counts, not only its picture, and the line's whole
+    // width: a circle of radius 60 round (100, 100) as an edition 1 drawing.
+    void boxAgainstTheLine_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QRectF>("box");
+        QTest::addColumn<double>("margin");
+        // The picture's 32 px keep 7 px from the line's centre; the plain
+        // end of the wide box comes within half a pixel of it.
+        QTest::newRow("wide box's plain end over the line") << 1 << QRectF(116, 84, 41, 33) << -1.98;
+        // 4 px from the line's centre: clear of its stroke, short of the margin.
+        QTest::newRow("short of the margin") << 16 << QRectF(164, 84, 33, 33) << 1.5;
+        QTest::newRow("margin to spare") << 16 << QRectF(167, 84, 33, 33) << 4.5;
+    }
+
+    void boxAgainstTheLine()
+    {
+        QFETCH(int, slot);
+        QFETCH(QRectF, box);
+        QFETCH(double, margin);
+        ExerciseRules spec = edition1::exercise(1);
+        spec.slotTable = {{.number = slot,
+                           .left = int(box.left()) * 15,
+                           .top = int(box.top()) * 15,
+                           .width = int(box.width()) * 15,
+                           .height = int(box.height()) * 15}};
+        const DrawingRegions regions({circle({100, 100}, 60)});
+        const double measured = drawingcheck::marginToLines(spec, spec.slotTable.front(), regions);
+        QVERIFY2(std::abs(measured - margin) < 0.05, qPrintable(QString::number(measured)));
+        const auto caught = drawingcheck::misplacedSlots(spec, regions, RequiredMargin);
+        QCOMPARE(caught.size(), std::size_t(margin < RequiredMargin ? 1 : 0));
+        for (const auto &m : caught)
+            QCOMPARE(m.found, m.expected);
     }
 
     // The checker itself, on shapes whose answers are known.

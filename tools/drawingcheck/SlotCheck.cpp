@@ -35,17 +35,21 @@ RegionCode regionOf(const ExerciseRules &spec, const SlotPlace &slot)
     return regionOfSlot(slot.number == 0 ? 1 : slot.number, spec.slotsPerRegion);
 }
 
+double marginToLines(const ExerciseRules &spec, const SlotPlace &slot, const DrawingRegions &regions)
+{
+    return regions.clearance(slotOnDrawing(spec, slot)) - assets::CurveStrokeWidth / 2;
+}
+
 std::vector<MisplacedSlot> misplacedSlots(const ExerciseRules &spec, const DrawingRegions &regions,
                                           double margin)
 {
     std::vector<MisplacedSlot> found;
     for (const auto &slot : spec.slotTable) {
-        const QRectF item = itemOnDrawing(spec, slot);
         const RegionCode expected = regionOf(spec, slot);
-        const RegionCode actual = regions.regionAt(item.center());
-        const double clearance = regions.clearance(item);
-        if (actual != expected || clearance < margin)
-            found.push_back({slot.number, expected, actual, clearance});
+        const RegionCode actual = regions.regionAt(slotOnDrawing(spec, slot).center());
+        const double white = marginToLines(spec, slot, regions);
+        if (actual != expected || white < margin)
+            found.push_back({slot.number, expected, actual, white});
     }
     return found;
 }

@@ -15,17 +15,21 @@ namespace zorbatel::drawingcheck {
 // its box, where the slots are placed.
 QRectF slotOnDrawing(const ExerciseRules &spec, const SlotPlace &slot);
 // Where the slot's item picture shows on the drawing: the box's top left
-// 32 x 32 pixels, cut to the box. This is what must lie in the region; the
-// rest of the box is window colour on white.
+// 32 x 32 pixels, cut to the box. The rest of the box is plain white, which
+// hides whatever line runs under it just as the picture does.
 QRectF itemOnDrawing(const ExerciseRules &spec, const SlotPlace &slot);
 
-// A slot whose item area is not wholly inside its own region, at least
-// `margin` from the centre line of every curve.
+// The white between the slot's whole box and the outer edge of the nearest
+// line, drawing pixels; negative when a line's stroke reaches into the box.
+double marginToLines(const ExerciseRules &spec, const SlotPlace &slot, const DrawingRegions &regions);
+
+// A slot whose whole box is not inside its own region with at least
+// `margin` of white between it and every line.
 struct MisplacedSlot {
     int number = 0;
     RegionCode expected = 0;
-    RegionCode found = 0;  // region of the item area's centre
-    double clearance = 0;  // from the nearest line
+    RegionCode found = 0;  // region of the box's centre
+    double margin = 0;     // to the nearest line
 };
 
 RegionCode regionOf(const ExerciseRules &spec, const SlotPlace &slot);

@@ -1,0 +1,119 @@
+#include "ReadableText.h"
+
+#include <QEvent>
+#include <QHash>
+#include <QPainter>
+#include <QWidget>
+
+#include <cmath>
+#include <numbers>
+
+namespace zorbatel {
+
+namespace {
+
+// A very light tint of the window colour: dark text on it stays far above
+// the contrast that easy reading needs, whatever the colour.
+QColor haloColour(const QColor &window)
+{
+    constexpr double tint = 0.2;
+    const auto mix = [](int channel) { return static_cast<int>(std::lround(255 * (1 - tint) + channel * tint)); };
+    return QColor(mix(window.red()), mix(window.green()), mix(window.blue()));
+}
+
+// Where the control draws anything at all, device pixels.
+QRect inkedArea(const QImage &drawn)
+{
+    int left = drawn.width(), right = -1, top = drawn.height(), bottom = -1;
+    for (int y = 0; y < drawn.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(drawn.constScanLine(y));
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (qAlpha(line[x]) == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+}  // namespace
+
+TextHalo::TextHalo(QWidget &text) : text_(&text)
+{
+    text.installEventFilter(this);
+}
+
+double TextHalo::radius() const
+{
+    // About a tenth of the letters' height, never thinner than a few pixels.
+    return text_ ? std::max(3.0, QFontInfo(text_->font()).pixelSize() / 10.0) : 0.0;
+}
+
+QRectF TextHalo::boundingRectFor(const QRectF &rect) const
+{
+    const double reach = std::ceil(radius());
+    return rect.adjusted(-reach, -reach, reach, reach);
+}
+
+bool TextHalo::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        updateBoundingRect();
+    return QGraphicsEffect::eventFilter(watched, event);
+}
+
+void TextHalo::makeHalo(const QImage &drawn, double radius, const QColor &colour)
+{
+    halo_ = QImage();
+    const QRect inked = inkedArea(drawn);
+    if (inked.isEmpty())
+        return;
+    // The silhouette of what the control draws, drawn again all round each
+    // pixel's place and filled with one colour.
+    const double ratio = drawn.devicePixelRatio();
+    const int reach = static_cast<int>(std::ceil(radius * ratio));
+    QImage letters = drawn.copy(inked);
+    letters.setDevicePixelRatio(1);
+    QImage halo(inked.size() + QSize(2 * reach, 2 * reach), QImage::Format_ARGB32_Premultiplied);
+    halo.fill(Qt::transparent);
+    QPainter painter(&halo);
+    constexpr int directions = 16;
+    for (const double step : {radius * ratio, radius * ratio / 2}) {
+        for (int i = 0; i < directions; ++i) {
+            const double angle = 2 * std::numbers::pi * i / directions;
+            painter.drawImage(QPointF(reach + step * std::cos(angle), reach + step * std::sin(angle)), letters);
+        }
+    }
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(halo.rect(), colour);
+    painter.end();
+    halo.setDevicePixelRatio(ratio);
+    halo_ = halo;
+    haloPlace_ = QPointF(inked.topLeft() - QPoint(reach, reach)) / ratio;
+}
+
+void TextHalo::draw(QPainter *painter)
+{
+    QPoint offset;
+    const QPixmap source = sourcePixmap(Qt::LogicalCoordinates, &offset, PadToEffectiveBoundingRect);
+    if (source.isNull() || !text_)
+        return;
+    // Controls repaint often unchanged (a check box on hovering): the halo is
+    // made again only when what they draw changes.
+    const QImage drawn = source.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QColor colour = haloColour(text_->palette().color(QPalette::Window));
+    const size_t drawing = qHashBits(drawn.constBits(), size_t(drawn.sizeInBytes()), qHash(drawn.size()));
+    if (drawing != madeFor_ || colour != haloColour_) {
+        makeHalo(drawn, radius(), colour);
+        madeFor_ = drawing;
+        haloColour_ = colour;
+    }
+    if (!halo_.isNull())
+        painter->drawImage(QPointF(offset) + haloPlace_, halo_);
+    painter->drawPixmap(offset, source);
+}
+
+}  // namespace zorbatel
