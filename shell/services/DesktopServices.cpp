@@ -1,5 +1,7 @@
 #include "DesktopServices.h"
 
+#include "BoxWindow.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -44,6 +46,7 @@ MessageAnswer DesktopServices::messageBox(const Message &message)
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }
+    fitBoxToDesktop(box);
     const int answer = box.exec();
     if (buttons == MessageButtons::Ok)
         return MessageAnswer::Ok;
