@@ -12,6 +12,7 @@ launch() {
     local path=$1
     shift
     program_class=$(basename "$path")
+    note_program_start
     XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config "$@" "$path" >>"$work/program.log" 2>&1 &
     app_pid=$!
     for _ in $(seq 200); do
@@ -22,8 +23,6 @@ launch() {
     fail launch "$path shows no window"
 }
 program_class=zorbatel2  # session.sh starts zorbatel2
-
-visible_windows() { xdotool search --onlyvisible --class "^$program_class\$" 2>/dev/null | sort; }
 
 # Ends the program from outside, as the session's end would.
 stop_program() {
