@@ -48,12 +48,14 @@ expect_exit() {
 }
 
 # Waits for a top-level window that was not among `windows_before` (a message
-# box, a menu) and prints its geometry: x y w h.
+# box, a menu) and prints its geometry: x y w h (on X only: Wayland keeps
+# places from the programs).
 new_window() {
     local step=$1 id
     for _ in $(seq 50); do
         id=$(comm -13 <(echo "$windows_before") <(visible_windows) | head -n1)
         if [[ -n $id ]]; then
+            [[ $desktop == weston ]] && return 0
             xwininfo -id "$id" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
                                       /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }'
             return 0

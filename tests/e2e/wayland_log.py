@@ -35,6 +35,8 @@ def windows(path, first):
         elif kind == "rq" and request == "get_toplevel":
             toplevel = re.search(r"xdg_toplevel@\d+", arguments).group(0)
             key = f"{client}:{toplevel}"
+            if key in order:  # the id of a window that went, used again
+                order.remove(key)
             order.append(key)
             found[key] = {"surface": surfaces.get(f"{client}:{target}", "-"), "parent": "-", "title": "",
                           "app": "", "state": "normal", "size": "0x0", "live": True}
