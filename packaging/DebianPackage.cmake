@@ -19,10 +19,11 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 # Libraries linked in come from dpkg-shlibdeps; what is loaded at run time
-# (the platform, SVG icon and sound plugins, the emoji and text fonts) is named here.
+# (the platform, SVG icon and sound plugins, the emoji and text fonts) is named here;
+# qt6-wayland lets the programs run natively on a Wayland desktop.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, libqt6svg6, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, \
+    "qt6-qpa-plugins, qt6-wayland, libqt6svg6, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, \
 fonts-noto-color-emoji, fonts-liberation2, fonts-comic-neue")
 
 include(CPack)
