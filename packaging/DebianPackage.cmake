@@ -24,7 +24,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # to the programs and loaded by its full path.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, libqt6svg6, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, \
+    "qt6-qpa-plugins, qt6-wayland, libqt6svg6, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, \
 fonts-noto-color-emoji, fonts-liberation2, fonts-comic-neue")
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/LinkedLibraries.cmake ${CMAKE_CURRENT_LIST_DIR}/Conffiles.cmake)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

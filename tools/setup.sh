@@ -9,7 +9,8 @@ packages=(
     qt6-base-dev qt6-svg-dev qt6-multimedia-dev libgl-dev libfontconfig-dev qt6-qpa-plugins qt6-translations-l10n
     libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     fonts-noto-color-emoji fonts-liberation2 fonts-comic-neue
-    xvfb xdotool imagemagick x11-utils openbox weston qt6-wayland
+    xvfb xdotool imagemagick x11-utils
+    openbox tint2 weston qt6-wayland
     appstream desktop-file-utils dpkg-dev file lintian
     python3 clang libclang-rt-14-dev valgrind
     e2fsprogs

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Sets up (tools/setup.sh) and runs the whole test suite headless, then a
-# minute of monkey test on each program and the whole suite again, both under
-# the sanitizers.
+# Sets up (tools/setup.sh) and runs the whole test suite headless, the
+# end-to-end runs on real desktops (Openbox with a tint2 panel, Weston with
+# the programs on Wayland) among them, then a minute of monkey test on each
+# program and the suite again, both under the sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup.sh
@@ -21,6 +22,7 @@ echo "monkey runs: $((2 - failed)) of 2 without a fault"
 
 # The whole suite again, last, so its summary closes the run; the checks of
 # the Debian package (lintian, the package installed) ran above, on the
-# release build that makes it.
-ctest --preset asan -j "$(nproc)" --label-exclude package
+# release build that makes it, and the desktop runs prove how the programs
+# meet window managers, which the sanitizers add nothing to.
+ctest --preset asan -j "$(nproc)" --label-exclude "package|desktop"
 [ "$failed" -eq 0 ]

@@ -69,8 +69,8 @@ void Form::show()
     tag_.clear();
     const bool withMenuBar = std::any_of(design_.controls.begin(), design_.controls.end(),
                                          [](const ControlDesign &c) { return isMenuKind(c.kind); });
-    window_ = new FormWindow(*this, withMenuBar);
-    window_->setWindowTitle(caption_);
+    window_ = new FormWindow(*this, withMenuBar, program_.services().programTitle());
+    window_->setAccessibleName(caption_);
     window_->setIconAfterFirstPaint(design_.icon);
     setBackColor(design_.background);
     createControls();
@@ -88,6 +88,9 @@ void Form::show()
     Load();
     if (!isLoaded())
         return;
+    // Asked for last: a window manager acts on the state with the first
+    // show, and any later size set by code would take the state back.
+    window_->setWindowState(program_.edition() == Edition::One ? Qt::WindowMaximized : Qt::WindowFullScreen);
     window_->show();
     window_->raise();
     window_->activateWindow();
@@ -330,7 +333,7 @@ void Form::setCaption(const QString &text)
 {
     caption_ = text;
     if (window_)
-        window_->setWindowTitle(text);
+        window_->setAccessibleName(text);
 }
 
 void Form::setDrawingFrozen(bool frozen)

@@ -30,7 +30,11 @@ public:
     const FormDesign &design() const { return design_; }
 
     bool isLoaded() const { return window_ != nullptr; }
-    // Loads (controls, then Load), shows and activates the window.
+    // Loads (controls, then Load), shows and activates the window, in the
+    // desktop's maximized state (edition 1) or full-screen state (edition 2):
+    // a window manager fits the window to the free area beside its panels or
+    // to the whole screen; without one the window keeps the place and size
+    // its code set.
     void show();
     // Unloads: the controls go, the object and its own variables stay.
     void close();

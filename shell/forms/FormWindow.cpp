@@ -9,9 +9,12 @@
 
 namespace zorbatel {
 
-FormWindow::FormWindow(Form &form, bool withMenuBar) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), form_(form)
+FormWindow::FormWindow(Form &form, bool withMenuBar, const QString &programTitle)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), form_(form)
 {
     setObjectName(form.name());
+    setWindowTitle(programTitle);
+    setWindowRole(programTitle);
     setAttribute(Qt::WA_DeleteOnClose, false);
     if (withMenuBar) {
         menuBar_ = new QMenuBar(this);

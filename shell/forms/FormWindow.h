@@ -9,11 +9,13 @@ namespace zorbatel {
 class Form;
 
 // The top-level widget of a loaded window: borderless, with an optional menu
-// bar above the client area that holds the controls.
+// bar above the client area that holds the controls. Every window of a
+// program shows the desktop one title and role, so a taskbar keeps them as
+// one program whichever window is open.
 class FormWindow : public QWidget {
     Q_OBJECT
 public:
-    FormWindow(Form &form, bool withMenuBar);
+    FormWindow(Form &form, bool withMenuBar, const QString &programTitle);
 
     QMenuBar *menuBar() const { return menuBar_; }
     QWidget *client() const { return client_; }

@@ -1,5 +1,7 @@
 #include "DesktopServices.h"
 
+#include "BoxWindow.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileInfo>
@@ -53,6 +55,7 @@ MessageAnswer DesktopServices::messageBox(const Message &message)
     label(QMessageBox::Yes, message.buttonTexts.yes);
     label(QMessageBox::No, message.buttonTexts.no);
     label(QMessageBox::Ok, message.buttonTexts.ok);
+    fitBoxToDesktop(box);
     const int answer = box.exec();
     if (buttons == MessageButtons::Ok)
         return MessageAnswer::Ok;

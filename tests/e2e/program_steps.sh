@@ -12,6 +12,7 @@ launch() {
     local path=$1
     shift
     program_class=$(basename "$path")
+    note_program_start
     XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config "$@" "$path" >>"$work/program.log" 2>&1 &
     app_pid=$!
     for _ in $(seq 200); do
@@ -22,8 +23,6 @@ launch() {
     fail launch "$path shows no window"
 }
 program_class=zorbatel2  # session.sh starts zorbatel2
-
-visible_windows() { xdotool search --onlyvisible --class "^$program_class\$" 2>/dev/null | sort; }
 
 # Ends the program from outside, as the session's end would.
 stop_program() {
@@ -49,12 +48,14 @@ expect_exit() {
 }
 
 # Waits for a top-level window that was not among `windows_before` (a message
-# box, a menu) and prints its geometry: x y w h.
+# box, a menu) and prints its geometry: x y w h (on X only: Wayland keeps
+# places from the programs).
 new_window() {
     local step=$1 id
     for _ in $(seq 50); do
         id=$(comm -13 <(echo "$windows_before") <(visible_windows) | head -n1)
         if [[ -n $id ]]; then
+            [[ $desktop == weston ]] && return 0
             xwininfo -id "$id" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
                                       /Width:/ { w = $NF } /Height:/ { h = $NF } END { print x, y, w, h }'
             return 0

@@ -6,6 +6,7 @@
 # folder, under failures-<script>/.
 set -euo pipefail
 
+here=${here:-$(dirname "${BASH_SOURCE[0]}")}
 program_dir=${ZORBATEL_PROGRAM_DIR:?ZORBATEL_PROGRAM_DIR names the folder of zorbatel2}
 program=$program_dir/zorbatel2
 screen_w=1280
@@ -22,12 +23,15 @@ mkdir -p "$shots" "$work/runtime" "$work/config"
 chmod 700 "$work/runtime"
 failures=$PWD/failures-$(basename "$0" .sh)
 rm -rf "$failures"
-xvfb_pid='' app_pid=''
+xvfb_pid='' app_pid='' desktop_pids=()
 
 finish() {
     local status=$?
     set +e
     [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
+    for pid in "${desktop_pids[@]}"; do
+        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    done
     [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
     rm -rf "$work"
     exit "$status"
@@ -43,7 +47,7 @@ fail() {
     exit 1
 }
 
-# --- the X server and the program ------------------------------------------
+# --- the X server, the desktop and the program ------------------------------
 
 # Xvfb picks a free display itself and writes its number to the given descriptor.
 Xvfb -noreset -displayfd 3 -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
@@ -63,20 +67,29 @@ export QT_QPA_PLATFORM=xcb
 # Italian texts whatever the language of the machine that runs them.
 export LANG=C.UTF-8
 unset LANGUAGE LC_ALL LC_MESSAGES
+# shellcheck source=desktop_session.sh
+source "$here/desktop_session.sh"
 
 # A run of its own: its own lock (one copy per user) and settings folder.
+note_program_start
 XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config "$program" >"$work/program.log" 2>&1 &
 app_pid=$!
 
 for _ in $(seq 200); do
-    [[ -n $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null) ]] && break
+    [[ -n $(visible_windows) ]] && break
     kill -0 "$app_pid" 2>/dev/null || { cat "$work/program.log" >&2; echo "zorbatel2 ended" >&2; exit 1; }
     sleep 0.1
 done
 
 # --- the screen ---------------------------------------------------------------
 
-shot() { import -window root "$shots/$1.png"; }
+# Weston draws the pointer into the picture of its screen: it waits in the
+# bottom right corner, where it covers no control, for every screenshot.
+capture() {
+    [[ $desktop == weston ]] && xdotool mousemove $((screen_w - 1)) $((screen_h - 1)) && sleep 0.05
+    import -window root "$1"
+}
+shot() { capture "$shots/$1.png"; }
 signature() { convert "$1" -format '%#' info:; }
 
 # Signature of a rectangle of a screenshot: x y w h in pixels.
@@ -100,7 +113,7 @@ wait_for_change() {
     local step=$1 next=$2 before
     before=$(signature "$shots/$step.png")
     for _ in $(seq 50); do
-        import -window root "$work/now.png"
+        capture "$work/now.png"
         if [[ $(signature "$work/now.png") != "$before" ]]; then
             settle "$next"
             return 0

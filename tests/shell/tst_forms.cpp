@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
+#include <QMenuBar>
 #include <QtTest>
 
 using namespace zorbatel;
@@ -109,6 +110,48 @@ private Q_SLOTS:
             QVERIFY(f.form.window()->windowIcon().availableSizes().contains(QSize(16, 16)));
             f.form.close();
         }
+    }
+
+    // A window manager fits the window to the state; the place and size the
+    // code set stay for a window system without one.
+    void windowsAskTheDesktopForTheirState_data()
+    {
+        QTest::addColumn<Edition>("edition");
+        QTest::addColumn<Qt::WindowState>("state");
+        QTest::newRow("edition 1: maximized") << Edition::One << Qt::WindowMaximized;
+        QTest::newRow("edition 2: full screen") << Edition::Two << Qt::WindowFullScreen;
+    }
+    void windowsAskTheDesktopForTheirState()
+    {
+        QFETCH(Edition, edition);
+        QFETCH(Qt::WindowState, state);
+        RecordingServices services;
+        RandomSource random;
+        Program program(edition, services, random);
+        Form &form = program.addForm(std::make_unique<ProbeForm>(program, design("FormTest")));
+        form.show();
+        QCOMPARE(form.window()->windowState(), state);
+        const QRect designed(0, 0, 400, 300 + form.window()->findChild<QMenuBar *>()->sizeHint().height());
+        QCOMPARE(form.window()->geometry(), edition == Edition::One ? QRect(0, 0, 1024, 768) : designed);
+    }
+
+    // Every window shows the program's title, whatever its caption, so the
+    // desktop keeps the windows as one program; the caption names the window
+    // for assistive tools.
+    void everyWindowShowsTheProgramTitle()
+    {
+        Fixture f;
+        f.services.title = QStringLiteral("zorbatel2");
+        Form &other = f.program.addForm(std::make_unique<ProbeForm>(f.program, design("FormOther")));
+        f.form.show();
+        other.show();
+        other.setCaption(QStringLiteral("Menu"));
+        for (Form *form : {static_cast<Form *>(&f.form), &other}) {
+            QCOMPARE(form->window()->windowTitle(), QStringLiteral("zorbatel2"));
+            QCOMPARE(form->window()->windowRole(), QStringLiteral("zorbatel2"));
+        }
+        QCOMPARE(other.window()->accessibleName(), QStringLiteral("Menu"));
+        QCOMPARE(other.caption(), QStringLiteral("Menu"));
     }
 
     void closingDropsControlsButKeepsTheWindowObject()
