@@ -2,6 +2,7 @@
 
 #include "DesignFont.h"
 #include "FormWindow.h"
+#include "widgets/FocusRing.h"
 #include "widgets/LineView.h"
 #include "widgets/PictureButton.h"
 #include "widgets/PictureView.h"
@@ -9,15 +10,20 @@
 #include "assets/Pictures.h"
 #include "shell/Program.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 
 #include <algorithm>
-#include <optional>
 #include <cmath>
+#include <optional>
+#include <tuple>
 
 namespace zorbatel {
 
@@ -65,10 +71,15 @@ void Form::show()
     top_ = left_ = 0;
     caption_ = design_.caption;
     tag_.clear();
+    // A child who came here by keyboard goes on seeing where the focus is.
+    const QWidget *before = QApplication::activeWindow();
+    const bool keyboardInUse = before && before->testAttribute(Qt::WA_KeyboardFocusChange);
     const bool withMenuBar = std::any_of(design_.controls.begin(), design_.controls.end(),
                                          [](const ControlDesign &c) { return isMenuKind(c.kind); });
     window_ = new FormWindow(*this, withMenuBar);
     window_->setWindowTitle(caption_);
+    window_->setAttribute(Qt::WA_KeyboardFocusChange, keyboardInUse);
+    setAccessibleName(design_.accessibleName);
     window_->setIconAfterFirstPaint(design_.icon);
     setBackColor(design_.background);
     createControls();
@@ -202,6 +213,8 @@ Control *Form::createControl(const ControlDesign &spec)
         result->setCaption(spec.caption);
     if (QWidget *widget = result->widget()) {
         widget->setObjectName(result->key());
+        widget->setAccessibleName(spec.accessibleName);
+        widget->setAccessibleDescription(spec.accessibleDescription);
         if (spec.font)
             widget->setFont(designFont(*spec.font));
         if (!spec.cursor.isEmpty())
@@ -322,6 +335,127 @@ void Form::setCaption(const QString &text)
         window_->setWindowTitle(text);
 }
 
+void Form::setAccessibleName(const QString &text)
+{
+    accessibleName_ = text;
+    if (window_)
+        window_->setAccessibleName(text);
+}
+
+std::vector<Control *> Form::keyboardOrder() const
+{
+    std::vector<Control *> order;
+    for (Control *c : order_)
+        if (c->takesFocus())
+            order.push_back(c);
+    auto firstOfName = [this](const Control *c) {
+        return std::find_if(order_.begin(), order_.end(), [c](const Control *o) { return o->name() == c->name(); })
+            - order_.begin();
+    };
+    std::stable_sort(order.begin(), order.end(), [&](const Control *a, const Control *b) {
+        return std::tuple(a->design().keyGroup, firstOfName(a), a->index())
+            < std::tuple(b->design().keyGroup, firstOfName(b), b->index());
+    });
+    return order;
+}
+
+Control *Form::focusedControl() const
+{
+    for (Control *c : order_)
+        if (c->hasFocus())
+            return c;
+    return nullptr;
+}
+
+void Form::giveFocus(Control *control)
+{
+    if (control && control->isUsable())
+        control->widget()->setFocus(Qt::OtherFocusReason);
+}
+
+void Form::focusFirst()
+{
+    for (Control *c : keyboardOrder())
+        if (c->isUsable()) {
+            giveFocus(c);
+            return;
+        }
+}
+
+bool Form::moveFocus(bool forward, bool withinGroup)
+{
+    std::vector<Control *> order = keyboardOrder();
+    Control *current = focusedControl();
+    if (withinGroup && current)
+        std::erase_if(order, [current](const Control *c) { return c->design().keyGroup != current->design().keyGroup; });
+    if (order.empty())
+        return false;
+    if (!forward)
+        std::reverse(order.begin(), order.end());
+    const auto at = std::find(order.begin(), order.end(), current);
+    const size_t start = at == order.end() ? order.size() - 1 : static_cast<size_t>(at - order.begin());
+    for (size_t step = 1; step <= order.size(); ++step) {
+        Control *next = order[(start + step) % order.size()];
+        if (next->isUsable()) {
+            next->widget()->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Form::keyPressed(QKeyEvent *event)
+{
+    if (!window_)
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        FocusRing::keyboardUsed(window_);
+        moveFocus(event->key() == Qt::Key_Right || event->key() == Qt::Key_Down, true);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Buttons take Space themselves; Return clicks them here.
+        if (Control *c = focusedControl(); c && !event->isAutoRepeat()) {
+            if (auto *button = qobject_cast<QAbstractButton *>(c->widget())) {
+                FocusRing::keyboardUsed(button);
+                button->click();
+            }
+        }
+        return true;
+    case Qt::Key_Escape:
+        FocusRing::keyboardUsed(window_);
+        Escape();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Form::setPointerPicture(const QString &picture)
+{
+    if (!window_)
+        return;
+    if (picture.isEmpty()) {
+        window_->client()->unsetCursor();
+        return;
+    }
+    constexpr int Size = 48;
+    const qreal ratio = window_->devicePixelRatioF();
+    QPixmap pixmap(QSize(Size, Size) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    {
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        assets::paint(painter, QRectF(0, 0, Size, Size), picture);
+    }
+    window_->client()->setCursor(QCursor(pixmap, Size / 2, Size / 2));
+}
+
 void Form::setDrawingFrozen(bool frozen)
 {
     if (!window_)
@@ -370,5 +504,7 @@ void Form::windowResized(const QSize &pixels)
 void Form::controlClicked(Control &control) { Click(control); }
 
 void Form::controlDropped(Control &target, Control &source) { Drop(target, source); }
+
+void Form::controlDragStarted(Control &source) { DragStarted(source); }
 
 }  // namespace zorbatel

@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+class QKeyEvent;
+
 namespace zorbatel {
 
 class Program;
@@ -59,6 +61,9 @@ public:
     void setCaption(const QString &text);
     QString tag() const { return tag_; }
     void setTag(const QString &text) { tag_ = text; }
+    // The window's purpose, for assistive tools.
+    QString accessibleName() const { return accessibleName_; }
+    void setAccessibleName(const QString &text);
 
     // Every loaded control in the window's own order (menu entries included).
     const std::vector<Control *> &controls() const { return order_; }
@@ -66,12 +71,33 @@ public:
     // Creates entry `index` of a control array as a copy of its lowest entry.
     Control *loadArrayEntry(const QString &name, int index);
 
+    // Keyboard. The controls that take the focus, in keyboard order: by
+    // group, then in the window's order, the members of an array by index.
+    std::vector<Control *> keyboardOrder() const;
+    Control *focusedControl() const;
+    // Where the child acts next; the focus mark shows only once the keyboard
+    // has been used. Nothing happens for a control that cannot take it now.
+    void giveFocus(Control *control);
+    // The first usable control of the keyboard order.
+    void focusFirst();
+    // Moves the focus one usable control on (or back), round the end; the
+    // arrow keys stay within the focused control's group. The focus mark
+    // shows if the move is the keyboard's (Tab, arrows, scanning).
+    bool moveFocus(bool forward, bool withinGroup = false);
+    // Keys the focused control left unused: arrows, Return, Escape.
+    bool keyPressed(QKeyEvent *event);
+
+    // The pointer over the window carries this picture (empty: the usual
+    // pointer); controls with a pointer of their own keep theirs.
+    void setPointerPicture(const QString &picture);
+
     // Stops all drawing of the window until released (scaling passes).
     void setDrawingFrozen(bool frozen);
 
     // Control events, routed by the widgets.
     void controlClicked(Control &control);
     void controlDropped(Control &target, Control &source);
+    void controlDragStarted(Control &source);
     // The window system changed the window's size (user, screen change).
     void windowResized(const QSize &pixels);
 
@@ -81,6 +107,8 @@ protected:
     virtual void Resize() {}
     virtual void Click(Control &) {}
     virtual void Drop(Control & /*target*/, Control & /*source*/) {}
+    virtual void DragStarted(Control & /*source*/) {}
+    virtual void Escape() {}
 
 private:
     void createControls();
@@ -98,7 +126,7 @@ private:
     double top_ = 0, left_ = 0, width_ = 0, height_ = 0;
     double lastInnerWidth_ = -1, lastInnerHeight_ = -1;
     QColor backColor_;
-    QString caption_, tag_;
+    QString caption_, tag_, accessibleName_;
 };
 
 }  // namespace zorbatel
