@@ -17,6 +17,8 @@ void translateControl(Control &control, const QString &section, const ProfileVal
     apply(QStringLiteral("Caption"), [&](const QString &text) { control.setCaption(text); });
     apply(QStringLiteral("ToolTipText"), [&](const QString &text) { control.setToolTip(text); });
     apply(QStringLiteral("Tag"), [&](const QString &text) { control.setTag(text); });
+    apply(QStringLiteral("AccessibleName"), [&](const QString &text) { control.setAccessibleName(text); });
+    apply(QStringLiteral("AccessibleDescription"), [&](const QString &text) { control.setAccessibleDescription(text); });
 }
 
 }  // namespace
@@ -30,6 +32,9 @@ void translateWindow(Form &window, const std::optional<ProfileValues> &file) {
     if (!window.caption().isEmpty())
         window.setCaption(file->value(section, section + QStringLiteral(".Caption")));
     window.setTag(file->value(section, section + QStringLiteral(".Tag")));
+    // Older files lack the names for assistive tools: the window keeps its own.
+    if (const QString name = file->value(section, section + QStringLiteral(".AccessibleName")); !name.isEmpty())
+        window.setAccessibleName(name);
     for (Control *control : window.controls())
         translateControl(*control, section, *file);
 }

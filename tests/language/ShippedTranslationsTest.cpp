@@ -3,6 +3,7 @@
 #include "edition2/language/ProfileFile.h"
 #include "edition2/language/ProfileLine.h"
 #include "edition2/language/ProfileText.h"
+#include "shell/exercise/AccessibleTexts.h"
 #include "shell/windows/ShellDesigns.h"
 
 #include <QFile>
@@ -86,10 +87,18 @@ void ShippedTranslationsTest::everyKeyNamesACaptionOfItsWindow_data() { everyCap
 void ShippedTranslationsTest::everyKeyNamesACaptionOfItsWindow() {
     QFETCH(QString, language);
     QHash<QString, QStringList> keysOfSection{{"Strings", StringIds}};
+    for (const DesignedText &text : AccessibleTexts::designed())
+        keysOfSection["Strings"] << AccessibleTexts::fileKey(text.key);
     for (const FormDesign &window : edition2Windows()) {
+        keysOfSection[window.name] << window.name + QStringLiteral(".AccessibleName");
         for (const ControlDesign &control : window.controls) {
             if (isTranslatableCaption(control))
                 keysOfSection[window.name] << captionKey(control);
+            const QString key = captionKey(control).chopped(QStringLiteral(".Caption").size());
+            if (!control.accessibleName.isEmpty())
+                keysOfSection[window.name] << key + QStringLiteral(".AccessibleName");
+            if (!control.accessibleDescription.isEmpty())
+                keysOfSection[window.name] << key + QStringLiteral(".AccessibleDescription");
         }
     }
     QFile file(translationFile(language));
