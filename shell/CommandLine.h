@@ -15,6 +15,8 @@ struct CommandLine {
     bool help = false;
     bool version = false;
     QString error;  // set for an option the program does not know
+    // --scan[=SECONDS]: single-switch scanning, the focus moving by itself.
+    std::optional<int> scanIntervalMs;
 };
 
 // `arguments` without the program's own name.
