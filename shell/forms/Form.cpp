@@ -78,7 +78,6 @@ void Form::show()
                                          [](const ControlDesign &c) { return isMenuKind(c.kind); });
     window_ = new FormWindow(*this, withMenuBar);
     window_->setWindowTitle(caption_);
-    window_->setAttribute(Qt::WA_KeyboardFocusChange, keyboardInUse);
     setAccessibleName(design_.accessibleName);
     window_->setIconAfterFirstPaint(design_.icon);
     setBackColor(design_.background);
@@ -100,6 +99,9 @@ void Form::show()
     window_->show();
     window_->raise();
     window_->activateWindow();
+    // (Showing a window clears the mark of keyboard use.)
+    if (keyboardInUse)
+        FocusRing::keyboardUsed(window_);
     Activate();
 }
 

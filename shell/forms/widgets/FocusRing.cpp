@@ -10,6 +10,7 @@ FocusRing::FocusRing(QWidget *client) : QFocusFrame(client), client_(client)
 {
     setObjectName(QStringLiteral("focusRing"));
     connect(qApp, &QApplication::focusChanged, this, [this] { follow(); });
+    client->window()->installEventFilter(this);
     hide();
 }
 
@@ -46,6 +47,9 @@ void FocusRing::follow()
 
 bool FocusRing::eventFilter(QObject *watched, QEvent *event)
 {
+    // A window given its focus before it showed has the ring at once.
+    if (watched == client_->window() && (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate))
+        follow();
     if (watched == target_) {
         switch (event->type()) {
         case QEvent::Move:

@@ -1,6 +1,7 @@
 #include "PictureView.h"
 
 #include "AccessibleViews.h"
+#include "FocusRing.h"
 
 #include "assets/Pictures.h"
 #include "shell/forms/Control.h"
@@ -141,8 +142,10 @@ void PictureView::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
     if (focusPolicy() != Qt::NoFocus && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
-        if (!event->isAutoRepeat())
+        if (!event->isAutoRepeat()) {
+            FocusRing::keyboardUsed(this);
             control_.form().controlClicked(control_);
+        }
         return;
     }
     QWidget::keyPressEvent(event);
