@@ -10,6 +10,7 @@ packages=(
     libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     fonts-noto-color-emoji fonts-liberation2 fonts-comic-neue
     xvfb xdotool imagemagick x11-utils
+    dbus at-spi2-core python3-pyatspi
     appstream desktop-file-utils dpkg-dev file
     python3 clang libclang-rt-14-dev valgrind
 )
