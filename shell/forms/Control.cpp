@@ -135,8 +135,6 @@ bool Control::setAccessibleName(const QString &text)
     return true;
 }
 
-QString Control::accessibleDescription() const { return widget_ ? widget_->accessibleDescription() : QString(); }
-
 bool Control::setAccessibleDescription(const QString &text)
 {
     if (!widget_)

@@ -51,10 +51,8 @@ public:
     bool setToolTip(const QString &text);
     // What assistive tools say; controls without a widget (menus) have their
     // caption only.
-    bool hasAccessibleText() const { return widget_ != nullptr; }
     QString accessibleName() const;
     bool setAccessibleName(const QString &text);
-    QString accessibleDescription() const;
     bool setAccessibleDescription(const QString &text);
     // Tells assistive tools that what the control says has changed.
     void announce() const;

@@ -339,7 +339,6 @@ void Form::setCaption(const QString &text)
 
 void Form::setAccessibleName(const QString &text)
 {
-    accessibleName_ = text;
     if (window_)
         window_->setAccessibleName(text);
 }

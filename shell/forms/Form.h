@@ -62,7 +62,6 @@ public:
     QString tag() const { return tag_; }
     void setTag(const QString &text) { tag_ = text; }
     // The window's purpose, for assistive tools.
-    QString accessibleName() const { return accessibleName_; }
     void setAccessibleName(const QString &text);
 
     // Every loaded control in the window's own order (menu entries included).
@@ -126,7 +125,7 @@ private:
     double top_ = 0, left_ = 0, width_ = 0, height_ = 0;
     double lastInnerWidth_ = -1, lastInnerHeight_ = -1;
     QColor backColor_;
-    QString caption_, tag_, accessibleName_;
+    QString caption_, tag_;
 };
 
 }  // namespace zorbatel

@@ -19,7 +19,6 @@ public:
 
     // One step of the scan, as the interval's end makes it.
     void step();
-    int interval() const { return timer_.interval(); }
 
 private:
     Program &program_;

@@ -83,7 +83,10 @@ void PictureView::paintEvent(QPaintEvent *)
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         const int border = control_.design().border ? Control::SunkenBorder : 0;
         painter.setClipRect(rect().adjusted(border, border, -border, -border));
-        assets::paint(painter, pictureRect(), picture_);
+        // A held symbol sits smaller inside its frame, lifted up and left.
+        const QRectF place = selected_ ? pictureRect().adjusted(SelectionFrame, SelectionFrame, -SelectionFrame, -SelectionFrame).translated(-1, -1)
+                                       : pictureRect();
+        assets::paint(painter, place, picture_);
         painter.restore();
     }
     if (control_.design().border)
@@ -94,15 +97,15 @@ void PictureView::paintEvent(QPaintEvent *)
 
 void PictureView::paintSelection(QPainter &painter) const
 {
-    // Raised and framed black and white, so it stands out on any background
-    // and for a child who does not tell colours apart.
-    const QRect r = rect();
-    qDrawShadePanel(&painter, r.adjusted(4, 4, -4, -4), palette(), false, 2);
-    painter.setPen(QPen(Qt::black, 2));
+    // Framed black and white, raised inside, so it stands out on any
+    // background and for a child who does not tell colours apart.
+    const QRectF r = rect();
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRectF(r).adjusted(1, 1, -1, -1));
+    painter.setPen(QPen(Qt::black, 3));
+    painter.drawRect(r.adjusted(1.5, 1.5, -1.5, -1.5));
     painter.setPen(QPen(Qt::white, 2));
-    painter.drawRect(QRectF(r).adjusted(3, 3, -3, -3));
+    painter.drawRect(r.adjusted(4, 4, -4, -4));
+    qDrawShadePanel(&painter, rect().adjusted(5, 5, -5, -5), palette(), false, 2);
 }
 
 void PictureView::mousePressEvent(QMouseEvent *event)

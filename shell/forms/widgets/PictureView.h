@@ -18,6 +18,8 @@ class PictureView : public QWidget {
     Q_OBJECT
 public:
     static const char *const SymbolMimeType;
+    // Width of the frame around a picked-up symbol, pixels.
+    static constexpr int SelectionFrame = 7;
 
     PictureView(Control &control, QWidget *parent);
 
