@@ -137,7 +137,12 @@ def start():
                XDG_CONFIG_HOME=work + "/config", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     log = open(os.path.join(work, "program.log"), "w")
     process = subprocess.Popen([os.path.join(program_dir, program)], env=env, stdout=log, stderr=log)
-    wait_for(program + " in the accessibility tree", lambda: application() and window())
+    # A machine busy with other work may take a while to connect the bridge.
+    try:
+        wait_for(program + " in the accessibility tree", lambda: application() and window(), 60)
+    except Failure:
+        process.kill()
+        raise
     return process
 
 
@@ -264,14 +269,16 @@ SCENARIOS = {"keyboard": [play_answers_by_keyboard, play_table_by_keyboard],
 
 status = 0
 for play in SCENARIOS[scenario]:
-    process = start()
+    process = None
     try:
+        process = start()
         play()
     except Failure as failure:
         print("FAIL [%s %s]: %s" % (program, play.__name__, failure), file=sys.stderr)
         subprocess.run(["import", "-window", "root", "failure-%s-%s.png" % (program, play.__name__)])
         status = 1
     finally:
-        process.kill()
-        process.wait()
+        if process:
+            process.kill()
+            process.wait()
 sys.exit(status)
