@@ -1,5 +1,6 @@
 #include "WindowTranslation.h"
 
+#include "shell/exercise/AccessibleTexts.h"
 #include "shell/forms/Control.h"
 #include "shell/forms/Form.h"
 
@@ -37,6 +38,12 @@ void translateWindow(Form &window, const std::optional<ProfileValues> &file) {
         window.setAccessibleName(name);
     for (Control *control : window.controls())
         translateControl(*control, section, *file);
+    // The texts a window makes for assistive tools as the child plays.
+    for (const DesignedText &text : AccessibleTexts::designed()) {
+        const QString key = AccessibleTexts::fileKey(text.key);
+        if (const QString value = file->value(QStringLiteral("Strings"), key); !value.isEmpty())
+            window.setAccessibleText(key, value);
+    }
 }
 
 }  // namespace zorbatel::language

@@ -1,12 +1,14 @@
 #include "AccessibleTexts.h"
 
-#include "shell/Program.h"
+#include "shell/forms/Form.h"
 
 #include <algorithm>
 
 namespace zorbatel {
 
-const std::vector<DesignedText> &AccessibleTexts::designed()
+namespace AccessibleTexts {
+
+const std::vector<DesignedText> &designed()
 {
     static const std::vector<DesignedText> texts{
         {"RightCount", "risposte esatte: %1"},
@@ -42,37 +44,27 @@ const std::vector<DesignedText> &AccessibleTexts::designed()
     return texts;
 }
 
-QString AccessibleTexts::fileKey(std::string_view key)
+QString fileKey(std::string_view key)
 {
     return QStringLiteral("Accessible.") + QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
 }
 
-void AccessibleTexts::reload(Program &program)
+QString text(const Form &window, std::string_view key)
 {
-    program_ = &program;
-    read_.clear();
+    if (QString translated = window.accessibleText(fileKey(key)); !translated.isEmpty())
+        return translated;
+    const auto &table = designed();
+    const auto entry = std::find_if(table.begin(), table.end(), [key](const DesignedText &t) { return t.key == key; });
+    return entry == table.end() ? QString()
+                                : QString::fromUtf8(entry->italian.data(), static_cast<qsizetype>(entry->italian.size()));
 }
 
-QString AccessibleTexts::text(std::string_view key)
-{
-    const QString fileKey = AccessibleTexts::fileKey(key);
-    if (const auto known = read_.constFind(fileKey); known != read_.constEnd())
-        return *known;
-    QString text = program_ ? program_->LanguageString(fileKey) : QString();
-    if (text.isEmpty()) {
-        const auto &table = designed();
-        const auto entry = std::find_if(table.begin(), table.end(), [key](const DesignedText &t) { return t.key == key; });
-        if (entry != table.end())
-            text = QString::fromUtf8(entry->italian.data(), static_cast<qsizetype>(entry->italian.size()));
-    }
-    read_.insert(fileKey, text);
-    return text;
-}
-
-QString AccessibleTexts::item(const QString &picture)
+QString item(const Form &window, const QString &picture)
 {
     const QByteArray key = QByteArrayLiteral("Item.") + picture.toUtf8();
-    return text(std::string_view(key.constData(), static_cast<size_t>(key.size())));
+    return text(window, std::string_view(key.constData(), static_cast<size_t>(key.size())));
 }
+
+}  // namespace AccessibleTexts
 
 }  // namespace zorbatel

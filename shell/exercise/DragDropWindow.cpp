@@ -175,7 +175,7 @@ void DragDropWindow::describe()
     ExerciseWindow::describe();
     for (int row = 1; row <= DragQuestion::Rows; ++row)
         if (Control *item = control(RowItem, row))
-            item->setAccessibleName(spoken().item(item->picture()));
+            item->setAccessibleName(spokenItem(item->picture()));
 }
 
 void DragDropWindow::describeRow(int row)
@@ -185,7 +185,7 @@ void DragDropWindow::describeRow(int row)
     if (!box || !item)
         return;
     const std::string_view state = question_.rowDone(row) ? "RowDone" : "RowOpen";
-    box->setAccessibleName(spoken().text(state).arg(row).arg(spoken().item(item->picture())));
+    box->setAccessibleName(spoken(state).arg(row).arg(spokenItem(item->picture())));
 }
 
 }  // namespace zorbatel

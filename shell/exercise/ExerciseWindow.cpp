@@ -20,7 +20,6 @@ ExerciseWindow::ExerciseWindow(Program &program, FormDesign design, const Exerci
 
 void ExerciseWindow::Load()
 {
-    spoken_.reload(program());
     interrupted();
     if (isEdition2()) {
         translateAndScale();
@@ -36,12 +35,12 @@ void ExerciseWindow::Load()
 void ExerciseWindow::describe()
 {
     if (Control *face = control(RightFace))
-        face->setAccessibleName(spoken_.text("FaceRight"));
+        face->setAccessibleName(spoken("FaceRight"));
     if (Control *face = control(WrongFace))
-        face->setAccessibleName(spoken_.text("FaceWrong"));
+        face->setAccessibleName(spoken("FaceWrong"));
     for (const SlotPlace &slot : spec_.slotTable)
         if (Control *box = control(QStringLiteral("PictureDentro"), slot.number))
-            box->setAccessibleName(spoken_.item(box->picture()));
+            box->setAccessibleName(spokenItem(box->picture()));
 }
 
 void ExerciseWindow::Activated()
@@ -81,7 +80,7 @@ void ExerciseWindow::writeCount(const QString &label, std::string_view spokenKey
     if (!c)
         return;
     c->setCaption(caption);
-    c->setAccessibleName(spoken_.text(spokenKey).arg(count));
+    c->setAccessibleName(spoken(spokenKey).arg(count));
     c->announce();
 }
 

@@ -44,7 +44,8 @@ protected:
     Scoreboard &score() { return score_; }
     void setEnabled(const QString &name, bool enabled, int index = -1);
     void setVisible(const QString &name, bool visible, int index = -1);
-    AccessibleTexts &spoken() { return spoken_; }
+    QString spoken(std::string_view key) const { return AccessibleTexts::text(*this, key); }
+    QString spokenItem(const QString &picture) const { return AccessibleTexts::item(*this, picture); }
 
 private:
     void showCounts();
@@ -55,7 +56,6 @@ private:
 
     const ExerciseRules &spec_;
     Scoreboard score_;
-    AccessibleTexts spoken_;
 };
 
 }  // namespace zorbatel

@@ -71,6 +71,7 @@ void Form::show()
     top_ = left_ = 0;
     caption_ = design_.caption;
     tag_.clear();
+    accessibleTexts_.clear();
     // A child who came here by keyboard goes on seeing where the focus is.
     const QWidget *before = QApplication::activeWindow();
     const bool keyboardInUse = before && before->testAttribute(Qt::WA_KeyboardFocusChange);

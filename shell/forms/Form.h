@@ -5,6 +5,7 @@
 #include "FormWindow.h"
 
 #include <QColor>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 
@@ -63,6 +64,10 @@ public:
     void setTag(const QString &text) { tag_ = text; }
     // The window's purpose, for assistive tools.
     void setAccessibleName(const QString &text);
+    // Texts for assistive tools that the window makes as it goes, by key, in
+    // the window's language: set by its translation, empty where it has none.
+    QString accessibleText(const QString &key) const { return accessibleTexts_.value(key); }
+    void setAccessibleText(const QString &key, const QString &text) { accessibleTexts_.insert(key, text); }
 
     // Every loaded control in the window's own order (menu entries included).
     const std::vector<Control *> &controls() const { return order_; }
@@ -126,6 +131,7 @@ private:
     double lastInnerWidth_ = -1, lastInnerHeight_ = -1;
     QColor backColor_;
     QString caption_, tag_;
+    QHash<QString, QString> accessibleTexts_;
 };
 
 }  // namespace zorbatel
