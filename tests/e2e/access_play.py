@@ -251,7 +251,9 @@ def read_the_tree():
     check(len(items) == 1, "one item on the drawing, not %r" % [i.name for i in items])
     check(count(RIGHT_COUNT) == 0 and count(WRONG_COUNT) == 0, "the counts do not start at 0")
     print("reader: %s shows %r; answers %s" % (window().name, items[0].name, ", ".join(ANSWERS)))
-    for answer in ANSWERS:
+    # The first answer of a question is wrong now and then: "avanti" after
+    # each right one, until one is.
+    for question in range(20):
         pump()
         del told[:]
         before = count(RIGHT_COUNT), count(WRONG_COUNT)
@@ -259,7 +261,8 @@ def read_the_tree():
         wait_for("a count", lambda: (count(RIGHT_COUNT), count(WRONG_COUNT)) != before, 5)
         if count(WRONG_COUNT) > before[1]:
             break
-        key("space", "Right")  # right: avanti, then on to another answer
+        key("space")
+        wait_for("the next question", lambda: focused() == ANSWERS[0])
     wait_for("the wrong answer told", lambda: WRONG_COUNT + "1" in told and "riprova" in told)
     print("reader: a wrong answer told as %r" % sorted(set(told)))
 
