@@ -4,6 +4,7 @@
 
 #include "shell/CommandLine.h"
 #include "shell/Main.h"
+#include "shell/forms/SwitchScanner.h"
 #include "shell/services/DesktopServices.h"
 #include "shell/services/FontConfigWarmUp.h"
 #include "shell/services/NoDisplayGuard.h"
@@ -11,6 +12,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+
+#include <optional>
 
 using namespace zorbatel;
 
@@ -43,5 +46,8 @@ int main(int argc, char *argv[])
         return 0;
     }
     instance.answerLaterStarts([&edition] { showCurrentWindow(edition.program()); });
+    std::optional<SwitchScanner> scanner;
+    if (line.scanIntervalMs)
+        scanner.emplace(edition.program(), *line.scanIntervalMs);
     return QApplication::exec();
 }

@@ -19,6 +19,9 @@ QString usage(Edition edition)
                                   "A drill of the words inside and outside for young children.\n"
                                   "\n"
                                   "  --help       show this help and end\n"
+                                  "  --scan[=SECONDS]\n"
+                                  "               for a single switch: the focus moves by itself every SECONDS\n"
+                                  "               (0.5 to 60; 1.5 without a number), Space or Return acts\n"
                                   "  --version    show the version and end\n")
                        .arg(programName(edition));
     if (edition == Edition::Two)
@@ -50,6 +53,20 @@ bool toolkitOptionTakesValue(const QString &argument)
     return withValue.contains(argument);
 }
 
+// --scan gives 1.5 s; --scan=SECONDS a number from 0.5 to 60 (0 when it is
+// not one). Nothing for another argument.
+std::optional<int> scanInterval(const QString &argument)
+{
+    const QString option = QStringLiteral("--scan");
+    if (argument == option)
+        return 1500;
+    if (!argument.startsWith(option + u'='))
+        return std::nullopt;
+    bool number = false;
+    const double seconds = argument.mid(option.size() + 1).toDouble(&number);
+    return number && seconds >= 0.5 && seconds <= 60 ? static_cast<int>(seconds * 1000 + 0.5) : 0;
+}
+
 void print(std::FILE *stream, const QString &text) { std::fputs(text.toLocal8Bit().constData(), stream); }
 
 }  // namespace
@@ -73,6 +90,11 @@ CommandLine parseCommandLine(const QStringList &arguments, Edition edition)
                 line.missingValue = argument;
         } else if (edition2 && argument.startsWith(ClassLanguageOption + u'=')) {
             line.classLanguage = argument.sliced(ClassLanguageOption.size() + 1);
+        } else if (const auto scan = scanInterval(argument)) {
+            if (*scan > 0)
+                line.scanIntervalMs = *scan;
+            else if (line.error.isEmpty())
+                line.error = argument;
         } else if (isToolkitOption(argument)) {
             // Qt reads these itself ("-platform wayland", "-display :1").
             if (toolkitOptionTakesValue(argument))

@@ -29,6 +29,8 @@ struct CommandLine {
     std::optional<QString> classLanguage;  // --set-class-language NAME
     QString error;         // set for an option the program does not know
     QString missingValue;  // set for an option given without its value
+    // --scan[=SECONDS]: single-switch scanning, the focus moving by itself.
+    std::optional<int> scanIntervalMs;
 };
 
 // `arguments` without the program's own name.

@@ -12,6 +12,7 @@ packages=(
     xvfb xdotool imagemagick x11-utils
     openbox tint2 weston qt6-wayland
     appstream desktop-file-utils dpkg-dev file lintian
+    dbus at-spi2-core python3-pyatspi
     python3 clang libclang-rt-14-dev valgrind
     e2fsprogs
 )

@@ -13,6 +13,8 @@ constexpr int DesignWidth = 11970;
 constexpr int DesignHeight = 8655;
 
 const QString Drawing = QStringLiteral("Picture1");
+const QString InsideName = QStringLiteral("dentro la linea");
+const QString OutsideName = QStringLiteral("fuori dalla linea");
 using Place = std::array<int, 4>;  // left, top, width, height
 
 // The only places that differ between the two-button windows, 1..5.
@@ -55,7 +57,7 @@ constexpr std::array<int, 6> RuleIndexes{5, 0, 1, 2, 3, 4};
 // Picture1 shows the drawing unscaled and holds the hidden slot boxes.
 void addDrawing(std::vector<ControlDesign> &c, const ExerciseRules &spec)
 {
-    ControlDesign box = drawingImage(spec, Drawing);
+    ControlDesign box = drawingImage(spec, Drawing, QStringLiteral("il disegno con la linea chiusa"));
     box.kind = ControlKind::PictureBox;
     box.border = true;
     box.background = Background::ButtonFace;
@@ -88,13 +90,16 @@ void addScoreboard(std::vector<ControlDesign> &c, const ScoreboardLayout &l)
     c.push_back(label("EtichettaErrati", l.erratiCount, "0", 18));
 }
 
-ControlDesign answerButton(const char *name, const char *symbol, Place place)
+ControlDesign answerButton(const char *name, const char *symbol, Place place, const QString &answer)
 {
     return {.kind = ControlKind::Button,
             .name = QLatin1String(name),
             .place = place,
             .picture = QLatin1String(symbol),
-            .cursor = QStringLiteral("pointer_arrow")};
+            .cursor = QStringLiteral("pointer_arrow"),
+            .accessibleName = answer,
+            .accessibleDescription = AnswerHint,
+            .keyGroup = keys::Answers};
 }
 
 // Picture2(code) repeats the symbol of a right answer between the buttons.
@@ -107,20 +112,24 @@ ControlDesign echoBox(int code, const char *symbol)
             .picture = QLatin1String(symbol),
             .visible = false,
             .border = true,
-            .background = Background::ButtonFace};
+            .background = Background::ButtonFace,
+            .accessibleName = GivenAnswer};
 }
 
-ControlDesign dragSymbol(const char *name, const char *symbol, int left)
+ControlDesign dragSymbol(const char *name, const char *symbol, int left, const QString &answer)
 {
     return {.kind = ControlKind::Image,
             .name = QLatin1String(name),
             .place = {left, 5520, 735, 735},
             .picture = QLatin1String(symbol),
             .cursor = QStringLiteral("pointer_plane"),
-            .draggable = true};
+            .draggable = true,
+            .accessibleName = answer,
+            .accessibleDescription = SymbolHint,
+            .keyGroup = keys::Answers};
 }
 
-FormDesign frame(const ExerciseRules &spec) { return exerciseFrame(spec.number, DesignWidth, DesignHeight); }
+FormDesign frame(const ExerciseRules &spec) { return exerciseFrame(spec, DesignWidth, DesignHeight); }
 
 FormDesign answerWindow(const ExerciseRules &spec)
 {
@@ -128,10 +137,10 @@ FormDesign answerWindow(const ExerciseRules &spec)
     FormDesign design = frame(spec);
     auto &c = design.controls;
     addDrawing(c, spec);
-    c.push_back(answerButton("BtDentro", "inside_symbol", {720, l.buttonTop, 2055, 1695}));
+    c.push_back(answerButton("BtDentro", "inside_symbol", {720, l.buttonTop, 2055, 1695}, InsideName));
     c.push_back(echoBox(Inside, "inside_symbol"));
     c.push_back(echoBox(Outside, "outside_symbol"));
-    c.push_back(answerButton("BtFuori", "outside_symbol", {5880, l.buttonTop, 2055, 1695}));
+    c.push_back(answerButton("BtFuori", "outside_symbol", {5880, l.buttonTop, 2055, 1695}, OutsideName));
     c.push_back(avantiButton({9720, l.avantiTop, 1935, 975}, QStringLiteral("pointer_arrow")));
     addScoreboard(c, AnswerScoreboard);
     append(c, exerciseMenuCommands());
@@ -153,7 +162,8 @@ void addRowTable(std::vector<ControlDesign> &c, const ExerciseRules &spec)
                      .name = QStringLiteral("Image3"),
                      .index = r,
                      .place = {DropColumn, top, CellSize, CellSize},
-                     .dropTarget = true});
+                     .dropTarget = true,
+                     .keyGroup = keys::DropBoxes});
     }
     const int lastRuleY = FirstRuleY + RowPitch * 5;
     for (int i = 0; i < 6; ++i) {
@@ -170,8 +180,8 @@ FormDesign dragWindow(const ExerciseRules &spec)
     addScoreboard(c, DragScoreboard);
     addDrawing(c, spec);
     addRowTable(c, spec);
-    c.push_back(dragSymbol("Image1", "inside_symbol", 9480));
-    c.push_back(dragSymbol("Image2", "outside_symbol", 10440));
+    c.push_back(dragSymbol("Image1", "inside_symbol", 9480, InsideName));
+    c.push_back(dragSymbol("Image2", "outside_symbol", 10440, OutsideName));
     c.push_back(avantiButton({9360, 6840, 1935, 975}, {}));
     append(c, exerciseMenuCommands());
     return design;

@@ -42,6 +42,10 @@ constexpr std::array<DragLayout, 5> DragLayouts{{
 
 const char *const SymbolPictures[] = {"outside_both_symbol", "inside_red_symbol", "inside_blue_symbol",
                                       "inside_both_symbol"};
+// What each answer and its symbol say, by region code.
+const QString RegionNames[] = {QStringLiteral("fuori da entrambe le linee"), QStringLiteral("dentro la linea rossa"),
+                               QStringLiteral("dentro la linea blu"), QStringLiteral("dentro entrambe le linee")};
+const QString DrawingName = QStringLiteral("il disegno con la linea rossa e la linea blu");
 
 ControlDesign face(const char *name, std::array<int, 4> place, bool visible)
 {
@@ -82,7 +86,12 @@ constexpr PanelLayout DragPanel{{240, 120, 735, 735}, {1200, 360, 1215, 375}, {2
 std::vector<ControlDesign> scoreboard(const PanelLayout &l, std::array<int, 4> place)
 {
     return {
-        {.kind = ControlKind::PictureBox, .name = Panel, .place = place, .border = true, .background = Background::White},
+        {.kind = ControlKind::PictureBox,
+         .name = Panel,
+         .place = place,
+         .border = true,
+         .background = Background::White,
+         .accessibleName = QStringLiteral("punteggio")},
         face("ComandoIconaNo", l.faces, false),
         face("ComandoIconaSi", l.faces, true),
         panelLabel("Label1", l.esatti, "Esatti", 12, l.alignment),
@@ -95,9 +104,9 @@ std::vector<ControlDesign> scoreboard(const PanelLayout &l, std::array<int, 4> p
 FormDesign answerWindow(const ExerciseRules &spec)
 {
     const AnswerLayout &l = AnswerLayouts[spec.number - 1];
-    FormDesign design = exerciseFrame(spec.number, l.width, l.height);
+    FormDesign design = exerciseFrame(spec, l.width, l.height);
     auto &c = design.controls;
-    c.push_back(drawingImage(spec, QStringLiteral("Image1")));
+    c.push_back(drawingImage(spec, QStringLiteral("Image1"), DrawingName));
     append(c, slotBoxes(spec));
     const std::array<std::pair<const char *, int>, 4> buttons{
         {{"BtFuori", 120}, {"BtDentroRosso", 1680}, {"BtDentroBlu", 4560}, {"BtDentroEntrambi", 6120}}};
@@ -106,8 +115,14 @@ FormDesign answerWindow(const ExerciseRules &spec)
                      .name = QLatin1String(buttons[code].first),
                      .place = {buttons[code].second, l.rowTop, 1400, 1300},
                      .picture = QLatin1String(SymbolPictures[code]),
-                     .cursor = QStringLiteral("pointer_arrow")});
-    c.push_back({.kind = ControlKind::Image, .name = QStringLiteral("Image2"), .place = {3240, l.rowTop, 1215, 1215}});
+                     .cursor = QStringLiteral("pointer_arrow"),
+                     .accessibleName = RegionNames[code],
+                     .accessibleDescription = AnswerHint,
+                     .keyGroup = keys::Answers});
+    c.push_back({.kind = ControlKind::Image,
+                 .name = QStringLiteral("Image2"),
+                 .place = {3240, l.rowTop, 1215, 1215},
+                 .accessibleName = GivenAnswer});
     c.push_back(avantiButton(l.avanti, QStringLiteral("pointer_arrow")));
     append(c, scoreboard(AnswerPanel, {l.panelLeft, l.panelTop, 2055, 2175}));
     append(c, exerciseMenuCommands());
@@ -118,9 +133,9 @@ FormDesign dragWindow(const ExerciseRules &spec)
 {
     const DragLayout &l = DragLayouts[spec.number - 6];
     const int x = l.tableX;
-    FormDesign design = exerciseFrame(spec.number, l.width, l.height);
+    FormDesign design = exerciseFrame(spec, l.width, l.height);
     auto &c = design.controls;
-    c.push_back(drawingImage(spec, QStringLiteral("Image2")));
+    c.push_back(drawingImage(spec, QStringLiteral("Image2"), DrawingName));
     append(c, slotBoxes(spec));
     for (int r = 1; r <= 5; ++r) {
         const int top = 240 + 840 * (r - 1);
@@ -136,7 +151,8 @@ FormDesign dragWindow(const ExerciseRules &spec)
                      .name = QStringLiteral("Image3"),
                      .index = r,
                      .place = {x + 840, top, 615, 615},
-                     .dropTarget = true});
+                     .dropTarget = true,
+                     .keyGroup = keys::DropBoxes});
     }
     const std::array<int, 6> ruleIndex{5, 0, 1, 2, 3, 4};
     for (int i = 0; i < 6; ++i) {
@@ -152,7 +168,10 @@ FormDesign dragWindow(const ExerciseRules &spec)
                      .place = {symbolPlaces[code][0], symbolPlaces[code][1], 735, 735},
                      .picture = QLatin1String(SymbolPictures[code]),
                      .cursor = QStringLiteral("pointer_plane"),
-                     .draggable = true});
+                     .draggable = true,
+                     .accessibleName = RegionNames[code],
+                     .accessibleDescription = SymbolHint,
+                     .keyGroup = keys::Answers});
     c.push_back(avantiButton(l.avanti, {}));
     append(c, scoreboard(DragPanel, {120, l.panelTop, 5775, 975}));
     append(c, exerciseMenuCommands());

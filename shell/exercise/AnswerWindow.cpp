@@ -42,6 +42,7 @@ void AnswerWindow::NewQuestion()
         if (Control *echo = control(Echo))
             echo->setPicture({});
     setVisible(Slot, true, question_.newQuestion(program().random()));
+    focusFirst();
 }
 
 void AnswerWindow::clearQuestion()
@@ -78,9 +79,11 @@ void AnswerWindow::exerciseClick(Control &control)
         program().feedback().PlaySuccessSound();
         setEnabled(QStringLiteral("Command2"), true);
         echo(region, control);
+        giveFocus(this->control(QStringLiteral("Command2")));
         break;
     case AnswerQuestion::Outcome::Wrong:
         answeredWrong();
+        giveFocus(&control);
         break;
     case AnswerQuestion::Outcome::Ignored:
         break;

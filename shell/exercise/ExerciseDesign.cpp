@@ -2,6 +2,17 @@
 
 namespace zorbatel {
 
+const QString AnswerHint = QStringLiteral("la risposta per l'oggetto sul disegno");
+const QString SymbolHint = QStringLiteral("prendilo e mettilo nella riga giusta della tabella");
+const QString GivenAnswer = QStringLiteral("la risposta data");
+
+QString exercisePurpose(int number, ExerciseKind kind)
+{
+    return (kind == ExerciseKind::AnswerButtons ? QStringLiteral("Esercizio %1: dove si trova l'oggetto?")
+                                                : QStringLiteral("Esercizio %1: dove si trovano gli oggetti della tabella?"))
+        .arg(number);
+}
+
 std::vector<ControlDesign> exerciseMenuCommands()
 {
     auto command = [](const char *name, const char *caption) {
@@ -26,21 +37,23 @@ std::vector<ControlDesign> slotBoxes(const ExerciseRules &spec, const QString &p
     return boxes;
 }
 
-ControlDesign drawingImage(const ExerciseRules &spec, const QString &name)
+ControlDesign drawingImage(const ExerciseRules &spec, const QString &name, const QString &accessibleName)
 {
     return {.kind = ControlKind::Image,
             .name = name,
             .place = spec.drawingPlace,
-            .picture = assetName(spec.drawing)};
+            .picture = assetName(spec.drawing),
+            .accessibleName = accessibleName};
 }
 
-FormDesign exerciseFrame(int number, int width, int height)
+FormDesign exerciseFrame(const ExerciseRules &spec, int width, int height)
 {
-    return {.name = QStringLiteral("FormZorbatel%1").arg(number),
+    return {.name = QStringLiteral("FormZorbatel%1").arg(spec.number),
             .width = width,
             .height = height,
             .background = QColor(0, 255, 0),
-            .icon = QStringLiteral("smiling_face")};
+            .icon = QStringLiteral("smiling_face"),
+            .accessibleName = exercisePurpose(spec.number, spec.kind)};
 }
 
 FontDesign arialBold(double points) { return FontDesign{QStringLiteral("Arial"), points, true}; }
@@ -53,7 +66,8 @@ ControlDesign avantiButton(std::array<int, 4> place, const QString &cursor)
             .caption = QStringLiteral("avanti"),
             .font = arialBold(14.25),
             .picture = QStringLiteral("arrow_right"),
-            .cursor = cursor};
+            .cursor = cursor,
+            .keyGroup = keys::GoOn};
 }
 
 QString assetName(std::string_view name) { return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())); }

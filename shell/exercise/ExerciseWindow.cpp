@@ -7,6 +7,10 @@ namespace zorbatel {
 
 namespace {
 QString text(const std::string &s) { return QString::fromStdString(s); }
+const QString RightCount = QStringLiteral("EtichettaEsatti");
+const QString WrongCount = QStringLiteral("EtichettaErrati");
+const QString RightFace = QStringLiteral("ComandoIconaSi");
+const QString WrongFace = QStringLiteral("ComandoIconaNo");
 }  // namespace
 
 ExerciseWindow::ExerciseWindow(Program &program, FormDesign design, const ExerciseRules &spec)
@@ -16,13 +20,27 @@ ExerciseWindow::ExerciseWindow(Program &program, FormDesign design, const Exerci
 
 void ExerciseWindow::Load()
 {
+    interrupted();
     if (isEdition2()) {
         translateAndScale();
+        describe();
         newBackColor();
         return;
     }
+    describe();
     showCounts();
     NewQuestion();
+}
+
+void ExerciseWindow::describe()
+{
+    if (Control *face = control(RightFace))
+        face->setAccessibleName(spoken("FaceRight"));
+    if (Control *face = control(WrongFace))
+        face->setAccessibleName(spoken("FaceWrong"));
+    for (const SlotPlace &slot : spec_.slotTable)
+        if (Control *box = control(QStringLiteral("PictureDentro"), slot.number))
+            box->setAccessibleName(spokenItem(box->picture()));
 }
 
 void ExerciseWindow::Activated()
@@ -56,42 +74,50 @@ void ExerciseWindow::goOn()
     NewQuestion();
 }
 
+void ExerciseWindow::writeCount(const QString &label, std::string_view spokenKey, const QString &caption, int count)
+{
+    Control *c = control(label);
+    if (!c)
+        return;
+    c->setCaption(caption);
+    c->setAccessibleName(spoken(spokenKey).arg(count));
+    c->announce();
+}
+
 void ExerciseWindow::showCounts()
 {
-    if (Control *label = control(QStringLiteral("EtichettaEsatti")))
-        label->setCaption(text(Scoreboard::plainLabel(score_.correct())));
-    if (Control *label = control(QStringLiteral("EtichettaErrati")))
-        label->setCaption(text(Scoreboard::plainLabel(score_.wrong())));
+    writeCount(RightCount, "RightCount", text(Scoreboard::plainLabel(score_.correct())), score_.correct());
+    writeCount(WrongCount, "WrongCount", text(Scoreboard::plainLabel(score_.wrong())), score_.wrong());
 }
 
 void ExerciseWindow::resetCounts()
 {
-    for (const char *name : {"EtichettaEsatti", "EtichettaErrati"})
-        if (Control *label = control(QLatin1String(name)))
-            label->setCaption(QStringLiteral("0"));
+    writeCount(RightCount, "RightCount", QStringLiteral("0"), 0);
+    writeCount(WrongCount, "WrongCount", QStringLiteral("0"), 0);
     score_.reset();
+    interrupted();
 }
 
 void ExerciseWindow::showFace(bool right)
 {
-    setVisible(QStringLiteral("ComandoIconaSi"), right);
-    setVisible(QStringLiteral("ComandoIconaNo"), !right);
+    setVisible(RightFace, right);
+    setVisible(WrongFace, !right);
+    if (Control *face = control(right ? RightFace : WrongFace))
+        face->announce();
 }
 
 void ExerciseWindow::markRight()
 {
     showFace(true);
     score_.addRight();
-    if (Control *label = control(QStringLiteral("EtichettaEsatti")))
-        label->setCaption(text(Scoreboard::answerLabel(score_.correct())));
+    writeCount(RightCount, "RightCount", text(Scoreboard::answerLabel(score_.correct())), score_.correct());
 }
 
 void ExerciseWindow::answeredWrong()
 {
     showFace(false);
     score_.addWrong();
-    if (Control *label = control(QStringLiteral("EtichettaErrati")))
-        label->setCaption(text(Scoreboard::answerLabel(score_.wrong())));
+    writeCount(WrongCount, "WrongCount", text(Scoreboard::answerLabel(score_.wrong())), score_.wrong());
     program().feedback().PlayFailureSound();
 }
 

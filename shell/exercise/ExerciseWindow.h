@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AccessibleTexts.h"
+
 #include "core/ExerciseRules.h"
 #include "core/Scoreboard.h"
 #include "shell/windows/ProgramWindow.h"
@@ -29,6 +31,10 @@ protected:
     virtual void clearQuestion() = 0;
     // A click on a control that is not one of the shared ones.
     virtual void exerciseClick(Control &) {}
+    // Names for assistive tools that depend on the exercise and the language.
+    virtual void describe();
+    // The question was left: the counts were reset or the window loads anew.
+    virtual void interrupted() {}
 
     // The first steps of a right answer: face and count.
     void markRight();
@@ -38,12 +44,15 @@ protected:
     Scoreboard &score() { return score_; }
     void setEnabled(const QString &name, bool enabled, int index = -1);
     void setVisible(const QString &name, bool visible, int index = -1);
+    QString spoken(std::string_view key) const { return AccessibleTexts::text(*this, key); }
+    QString spokenItem(const QString &picture) const { return AccessibleTexts::item(*this, picture); }
 
 private:
     void showCounts();
     void goOn();
     void resetCounts();
     void showFace(bool right);
+    void writeCount(const QString &label, std::string_view spokenKey, const QString &caption, int count);
 
     const ExerciseRules &spec_;
     Scoreboard score_;

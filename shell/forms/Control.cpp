@@ -6,6 +6,7 @@
 #include "widgets/PictureView.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
@@ -124,6 +125,32 @@ bool Control::setToolTip(const QString &text)
     return true;
 }
 
+QString Control::accessibleName() const { return widget_ ? widget_->accessibleName() : QString(); }
+
+bool Control::setAccessibleName(const QString &text)
+{
+    if (!widget_)
+        return false;
+    widget_->setAccessibleName(text);
+    return true;
+}
+
+bool Control::setAccessibleDescription(const QString &text)
+{
+    if (!widget_)
+        return false;
+    widget_->setAccessibleDescription(text);
+    return true;
+}
+
+void Control::announce() const
+{
+    if (!widget_)
+        return;
+    QAccessibleEvent event(widget_.data(), QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
 bool Control::isVisible() const
 {
     if (action_)
@@ -182,6 +209,23 @@ void Control::setPicture(const QString &assetName)
         view->setPicture(assetName);
     else if (auto *button = qobject_cast<PictureButton *>(widget_.data()))
         button->setPicture(assetName);
+}
+
+bool Control::takesFocus() const { return widget_ && (widget_->focusPolicy() & Qt::TabFocus); }
+
+// Visible within its window: a window still loading counts as shown.
+bool Control::isUsable() const
+{
+    return takesFocus() && widget_->isVisibleTo(widget_->window()) && widget_->isEnabled();
+}
+
+// The window's focus child, whether or not the window is the active one.
+bool Control::hasFocus() const { return widget_ && widget_->window()->focusWidget() == widget_; }
+
+void Control::setSelected(bool selected)
+{
+    if (auto *view = qobject_cast<PictureView *>(widget_.data()))
+        view->setSelected(selected);
 }
 
 void Control::setBackground(const QColor &color)

@@ -49,6 +49,13 @@ public:
     bool hasToolTip() const;
     QString toolTip() const;
     bool setToolTip(const QString &text);
+    // What assistive tools say; controls without a widget (menus) have their
+    // caption only.
+    QString accessibleName() const;
+    bool setAccessibleName(const QString &text);
+    bool setAccessibleDescription(const QString &text);
+    // Tells assistive tools that what the control says has changed.
+    void announce() const;
     QString tag() const { return tag_; }
     void setTag(const QString &text) { tag_ = text; }
     // Tabbed controls are not part of these windows; kept for the property walk.
@@ -65,6 +72,13 @@ public:
     void setPicture(const QString &assetName);  // empty clears it
 
     void setBackground(const QColor &color);
+
+    // Keyboard: whether the control can take the focus, and is usable now.
+    bool takesFocus() const;
+    bool isUsable() const;
+    bool hasFocus() const;
+    // A picture shown as picked up (pick and place).
+    void setSelected(bool selected);
 
 private:
     friend class Form;

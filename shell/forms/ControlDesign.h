@@ -51,6 +51,12 @@ struct ControlDesign {
     bool draggable = false;   // Image: drags itself when pressed
     bool dropTarget = false;  // Image: receives symbol drops while enabled
     bool checked = false;     // CheckBox value, MenuEntry check mark
+    // What assistive tools say the control is, and more where it helps.
+    QString accessibleName;
+    QString accessibleDescription;
+    // Keyboard order: groups follow each other by number, the arrow keys move
+    // within one. Buttons, check boxes, drag symbols and drop boxes take focus.
+    int keyGroup = 0;
 };
 
 struct FormDesign {
@@ -60,6 +66,7 @@ struct FormDesign {
     int height = 0;
     QColor background;  // design background colour
     QString icon;       // asset name of the window icon
+    QString accessibleName;  // the window's purpose, for assistive tools
     std::vector<ControlDesign> controls;  // in the window's own order
 };
 

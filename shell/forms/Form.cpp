@@ -2,6 +2,7 @@
 
 #include "DesignFont.h"
 #include "FormWindow.h"
+#include "widgets/FocusRing.h"
 #include "widgets/LineView.h"
 #include "widgets/PictureButton.h"
 #include "widgets/PictureView.h"
@@ -12,14 +13,16 @@
 #include "shell/Program.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 
 #include <algorithm>
-#include <optional>
 #include <cmath>
+#include <optional>
 
 namespace zorbatel {
 
@@ -67,10 +70,14 @@ void Form::show()
     top_ = left_ = 0;
     caption_ = design_.caption;
     tag_.clear();
+    accessibleTexts_.clear();
+    // A child who came here by keyboard goes on seeing where the focus is.
+    const QWidget *before = QApplication::activeWindow();
+    const bool keyboardInUse = before && before->testAttribute(Qt::WA_KeyboardFocusChange);
     const bool withMenuBar = std::any_of(design_.controls.begin(), design_.controls.end(),
                                          [](const ControlDesign &c) { return isMenuKind(c.kind); });
     window_ = new FormWindow(*this, withMenuBar, program_.services().programTitle());
-    window_->setAccessibleName(caption_);
+    setAccessibleName(design_.accessibleName);
     window_->setIconAfterFirstPaint(design_.icon);
     setBackColor(design_.background);
     createControls();
@@ -94,6 +101,9 @@ void Form::show()
     window_->show();
     window_->raise();
     window_->activateWindow();
+    // (Showing a window clears the mark of keyboard use.)
+    if (keyboardInUse)
+        FocusRing::keyboardUsed(window_);
     Activate();
 }
 
@@ -216,6 +226,8 @@ Control *Form::createControl(const ControlDesign &spec)
         result->setCaption(spec.caption);
     if (QWidget *widget = result->widget()) {
         widget->setObjectName(result->key());
+        widget->setAccessibleName(spec.accessibleName);
+        widget->setAccessibleDescription(spec.accessibleDescription);
         if (spec.font)
             widget->setFont(designFont(*spec.font));
         if (!spec.cursor.isEmpty())
@@ -329,11 +341,33 @@ void Form::setBackColor(const QColor &color)
     window_->setAutoFillBackground(true);
 }
 
-void Form::setCaption(const QString &text)
+void Form::setCaption(const QString &text) { caption_ = text; }
+
+void Form::setAccessibleName(const QString &text)
 {
-    caption_ = text;
     if (window_)
         window_->setAccessibleName(text);
+}
+
+void Form::setPointerPicture(const QString &picture)
+{
+    if (!window_)
+        return;
+    if (picture.isEmpty()) {
+        window_->client()->unsetCursor();
+        return;
+    }
+    constexpr int Size = 48;
+    const qreal ratio = window_->devicePixelRatioF();
+    QPixmap pixmap(QSize(Size, Size) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    {
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        assets::paint(painter, QRectF(0, 0, Size, Size), picture);
+    }
+    window_->client()->setCursor(QCursor(pixmap, Size / 2, Size / 2));
 }
 
 void Form::setDrawingFrozen(bool frozen)
@@ -384,5 +418,7 @@ void Form::windowResized(const QSize &pixels)
 void Form::controlClicked(Control &control) { Click(control); }
 
 void Form::controlDropped(Control &target, Control &source) { Drop(target, source); }
+
+void Form::controlDragStarted(Control &source) { DragStarted(source); }
 
 }  // namespace zorbatel

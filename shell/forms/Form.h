@@ -5,11 +5,14 @@
 #include "FormWindow.h"
 
 #include <QColor>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 
 #include <memory>
 #include <vector>
+
+class QKeyEvent;
 
 namespace zorbatel {
 
@@ -63,6 +66,12 @@ public:
     void setCaption(const QString &text);
     QString tag() const { return tag_; }
     void setTag(const QString &text) { tag_ = text; }
+    // The window's purpose, for assistive tools.
+    void setAccessibleName(const QString &text);
+    // Texts for assistive tools that the window makes as it goes, by key, in
+    // the window's language: set by its translation, empty where it has none.
+    QString accessibleText(const QString &key) const { return accessibleTexts_.value(key); }
+    void setAccessibleText(const QString &key, const QString &text) { accessibleTexts_.insert(key, text); }
 
     // Every loaded control in the window's own order (menu entries included).
     const std::vector<Control *> &controls() const { return order_; }
@@ -70,12 +79,33 @@ public:
     // Creates entry `index` of a control array as a copy of its lowest entry.
     Control *loadArrayEntry(const QString &name, int index);
 
+    // Keyboard. The controls that take the focus, in keyboard order: by
+    // group, then in the window's order, the members of an array by index.
+    std::vector<Control *> keyboardOrder() const;
+    Control *focusedControl() const;
+    // Where the child acts next; the focus mark shows only once the keyboard
+    // has been used. Nothing happens for a control that cannot take it now.
+    void giveFocus(Control *control);
+    // The first usable control of the keyboard order.
+    void focusFirst();
+    // Moves the focus one usable control on (or back), round the end; the
+    // arrow keys stay within the focused control's group. The focus mark
+    // shows if the move is the keyboard's (Tab, arrows, scanning).
+    bool moveFocus(bool forward, bool withinGroup = false);
+    // Keys the focused control left unused: arrows, Return, Escape.
+    bool keyPressed(QKeyEvent *event);
+
+    // The pointer over the window carries this picture (empty: the usual
+    // pointer); controls with a pointer of their own keep theirs.
+    void setPointerPicture(const QString &picture);
+
     // Stops all drawing of the window until released (scaling passes).
     void setDrawingFrozen(bool frozen);
 
     // Control events, routed by the widgets.
     void controlClicked(Control &control);
     void controlDropped(Control &target, Control &source);
+    void controlDragStarted(Control &source);
     // The window system changed the window's size (user, screen change).
     void windowResized(const QSize &pixels);
 
@@ -85,6 +115,8 @@ protected:
     virtual void Resize() {}
     virtual void Click(Control &) {}
     virtual void Drop(Control & /*target*/, Control & /*source*/) {}
+    virtual void DragStarted(Control & /*source*/) {}
+    virtual void Escape() {}
 
 private:
     void createControls();
@@ -103,6 +135,7 @@ private:
     double lastInnerWidth_ = -1, lastInnerHeight_ = -1;
     QColor backColor_;
     QString caption_, tag_;
+    QHash<QString, QString> accessibleTexts_;
 };
 
 }  // namespace zorbatel

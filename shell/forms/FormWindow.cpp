@@ -1,10 +1,13 @@
 #include "FormWindow.h"
 
 #include "Form.h"
+#include "widgets/FocusRing.h"
+
 #include "assets/Pictures.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 
 namespace zorbatel {
@@ -30,6 +33,7 @@ FormWindow::FormWindow(Form &form, bool withMenuBar, const QString &programTitle
     }
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
+    new FocusRing(client_);
 }
 
 int FormWindow::menuBarHeight() const { return menuBar_ ? menuBar_->sizeHint().height() : 0; }
@@ -70,5 +74,14 @@ void FormWindow::closeEvent(QCloseEvent *event)
     else
         QWidget::closeEvent(event);
 }
+
+void FormWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (!form_.keyPressed(event))
+        QWidget::keyPressEvent(event);
+}
+
+// Tab and Shift+Tab follow the window's keyboard order.
+bool FormWindow::focusNextPrevChild(bool next) { return form_.moveFocus(next) || QWidget::focusNextPrevChild(next); }
 
 }  // namespace zorbatel

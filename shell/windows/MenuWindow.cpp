@@ -28,6 +28,7 @@ void MenuWindow::Load()
     setBackColor(program().feedback().RandomBackColor());
     if (Control *sounds = control(QStringLiteral("Check1")))
         sounds->setBackground(backColor());
+    focusFirst();
 }
 
 void MenuWindow::Click(Control &control)

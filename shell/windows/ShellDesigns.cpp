@@ -1,18 +1,24 @@
 #include "ShellDesigns.h"
 
+#include "shell/exercise/ExerciseDesign.h"
+
 namespace zorbatel {
 
 namespace {
 const QColor DesignGreen(0, 255, 0);
 const QColor ButtonGrey(0xC0, 0xC0, 0xC0);
 
+// Both programs: exercises 1 to 5 answer with buttons, 6 to 10 with symbols.
 ControlDesign exerciseButton(const char *name, int number, std::array<int, 4> place)
 {
+    const ExerciseKind kind = number <= 5 ? ExerciseKind::AnswerButtons : ExerciseKind::DragAndDrop;
     return {.kind = ControlKind::Button,
             .name = QLatin1String(name),
             .place = place,
             .caption = QStringLiteral("ZORBATEL %1").arg(number),
-            .font = FontDesign{QStringLiteral("Arial"), 13.5}};
+            .font = FontDesign{QStringLiteral("Arial"), 13.5},
+            .accessibleDescription = exercisePurpose(number, kind),
+            .keyGroup = 1};
 }
 
 ControlDesign exitButton(std::array<int, 4> place)
@@ -22,7 +28,8 @@ ControlDesign exitButton(std::array<int, 4> place)
             .place = place,
             .caption = QStringLiteral("Esci"),
             .font = FontDesign{QStringLiteral("Arial"), 18},
-            .picture = QStringLiteral("waving_boy")};
+            .picture = QStringLiteral("waving_boy"),
+            .keyGroup = 2};
 }
 }  // namespace
 
@@ -35,7 +42,8 @@ FormDesign startWindowDesign(Edition edition)
                       .width = two ? 8505 : 9600,
                       .height = two ? 6525 : 6450,
                       .background = DesignGreen,
-                      .icon = picture};
+                      .icon = picture,
+                      .accessibleName = two ? QStringLiteral("Zorbatel 2: inizio") : QStringLiteral("Zorbatel: inizio")};
     design.controls.push_back({.kind = ControlKind::Label,
                                .name = QStringLiteral("Label2"),
                                .index = 0,
@@ -64,7 +72,11 @@ FormDesign startWindowDesign(Edition edition)
 
 FormDesign menuWindowDesign(Edition edition)
 {
-    FormDesign design{.name = QStringLiteral("FormMenu"), .background = DesignGreen, .icon = QStringLiteral("panda")};
+    FormDesign design{.name = QStringLiteral("FormMenu"),
+                      .background = DesignGreen,
+                      .icon = QStringLiteral("panda"),
+                      .accessibleName = edition == Edition::Two ? QStringLiteral("Zorbatel 2: scegli un esercizio")
+                                                                : QStringLiteral("Zorbatel: scegli un esercizio")};
     if (edition == Edition::Two) {
         design.width = 9405;
         design.height = 6840;
@@ -95,7 +107,8 @@ FormDesign menuWindowDesign(Edition edition)
              .place = {1440, 5880, 2415, 375},
              .caption = QStringLiteral("Suoni attivati"),
              .font = FontDesign{QStringLiteral("Arial"), 12},
-             .cursor = QStringLiteral("treble_clef")},
+             .cursor = QStringLiteral("treble_clef"),
+             .keyGroup = 3},
         };
     } else {
         design.width = 11220;

@@ -12,6 +12,7 @@ void StartWindow::Load()
         translateAndScale();
     }
     setBackColor(program().feedback().RandomBackColor());
+    focusFirst();
 }
 
 void StartWindow::Click(Control &control)

@@ -4,6 +4,7 @@
 #include "edition2/language/ProfileLine.h"
 #include "edition2/language/ProfileText.h"
 #include "shell/forms/DesignFont.h"
+#include "shell/exercise/AccessibleTexts.h"
 #include "shell/windows/ShellDesigns.h"
 
 #include <QApplication>
@@ -126,10 +127,18 @@ void ShippedTranslationsTest::everyKeyNamesACaptionOfItsWindow_data() { everyCap
 void ShippedTranslationsTest::everyKeyNamesACaptionOfItsWindow() {
     QFETCH(QString, language);
     QHash<QString, QStringList> keysOfSection{{"Strings", StringIds}, {"Language", {"Locale"}}};
+    for (const DesignedText &text : AccessibleTexts::designed())
+        keysOfSection["Strings"] << AccessibleTexts::fileKey(text.key);
     for (const FormDesign &window : edition2Windows()) {
+        keysOfSection[window.name] << window.name + QStringLiteral(".AccessibleName");
         for (const ControlDesign &control : window.controls) {
             if (isTranslatableCaption(control))
                 keysOfSection[window.name] << captionKey(control);
+            const QString key = captionKey(control).chopped(QStringLiteral(".Caption").size());
+            if (!control.accessibleName.isEmpty())
+                keysOfSection[window.name] << key + QStringLiteral(".AccessibleName");
+            if (!control.accessibleDescription.isEmpty())
+                keysOfSection[window.name] << key + QStringLiteral(".AccessibleDescription");
         }
     }
     QFile file(translationFile(language));

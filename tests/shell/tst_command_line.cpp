@@ -14,15 +14,25 @@ private Q_SLOTS:
         QTest::addColumn<bool>("help");
         QTest::addColumn<bool>("version");
         QTest::addColumn<QString>("error");
-        QTest::newRow("nothing: the program starts") << QStringList() << false << false << QString();
-        QTest::newRow("help") << QStringList{"--help"} << true << false << QString();
-        QTest::newRow("short help") << QStringList{"-h"} << true << false << QString();
-        QTest::newRow("version") << QStringList{"--version"} << false << true << QString();
+        QTest::addColumn<int>("scanMs");  // -1: no scanning
+        QTest::newRow("nothing: the program starts") << QStringList() << false << false << QString() << -1;
+        QTest::newRow("help") << QStringList{"--help"} << true << false << QString() << -1;
+        QTest::newRow("short help") << QStringList{"-h"} << true << false << QString() << -1;
+        QTest::newRow("version") << QStringList{"--version"} << false << true << QString() << -1;
         QTest::newRow("Qt's own options pass")
-            << QStringList{"-platform", "offscreen", "-reverse", "--version"} << false << true << QString();
-        QTest::newRow("unknown option") << QStringList{"--fullscreen"} << false << false << "--fullscreen";
-        QTest::newRow("a stray word") << QStringList{"English"} << false << false << "English";
-        QTest::newRow("the first unknown is named") << QStringList{"--a", "--b"} << false << false << "--a";
+            << QStringList{"-platform", "offscreen", "-reverse", "--version"} << false << true << QString() << -1;
+        QTest::newRow("unknown option") << QStringList{"--fullscreen"} << false << false << "--fullscreen" << -1;
+        QTest::newRow("a stray word") << QStringList{"English"} << false << false << "English" << -1;
+        QTest::newRow("the first unknown is named") << QStringList{"--a", "--b"} << false << false << "--a" << -1;
+        QTest::newRow("scan, every 1.5 s") << QStringList{"--scan"} << false << false << QString() << 1500;
+        QTest::newRow("scan every 3 s") << QStringList{"--scan=3"} << false << false << QString() << 3000;
+        QTest::newRow("scan every 0.75 s") << QStringList{"--scan=0.75"} << false << false << QString() << 750;
+        QTest::newRow("scan, slowest") << QStringList{"--scan=60"} << false << false << QString() << 60000;
+        QTest::newRow("scan too fast") << QStringList{"--scan=0.1"} << false << false << "--scan=0.1" << -1;
+        QTest::newRow("scan too slow") << QStringList{"--scan=61"} << false << false << "--scan=61" << -1;
+        QTest::newRow("scan without a number") << QStringList{"--scan=often"} << false << false << "--scan=often" << -1;
+        QTest::newRow("scan with nothing after =") << QStringList{"--scan="} << false << false << "--scan=" << -1;
+        QTest::newRow("not scan") << QStringList{"--scanner"} << false << false << "--scanner" << -1;
     }
     void parse()
     {
@@ -30,11 +40,13 @@ private Q_SLOTS:
         QFETCH(bool, help);
         QFETCH(bool, version);
         QFETCH(QString, error);
+        QFETCH(int, scanMs);
         for (Edition edition : {Edition::One, Edition::Two}) {
             const CommandLine line = parseCommandLine(arguments, edition);
             QCOMPARE(line.help, help);
             QCOMPARE(line.version, version);
             QCOMPARE(line.error, error);
+            QCOMPARE(line.scanIntervalMs.value_or(-1), scanMs);
         }
     }
 
@@ -85,6 +97,8 @@ private Q_SLOTS:
         QTest::newRow("a wrong option wins over help") << QStringList{"--help", "--nope"} << 2;
         QTest::newRow("a language command runs after the answer") << QStringList{"--list-languages"} << -1;
         QTest::newRow("a class language without a name is a usage error") << QStringList{"--set-class-language"} << 2;
+        QTest::newRow("scanning starts the program") << QStringList{"--scan=2"} << -1;
+        QTest::newRow("a wrong interval is a usage error") << QStringList{"--scan=0"} << 2;
     }
     void answers()
     {

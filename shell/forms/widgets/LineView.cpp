@@ -1,5 +1,7 @@
 #include "LineView.h"
 
+#include "AccessibleViews.h"
+
 #include <QPainter>
 
 #include <cmath>
@@ -8,6 +10,7 @@ namespace zorbatel {
 
 LineView::LineView(QWidget *parent) : QWidget(parent)
 {
+    registerAccessibleViews();
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 

@@ -1,7 +1,10 @@
 #include "PictureButton.h"
 
+#include "FocusRing.h"
+
 #include "assets/Pictures.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <qdrawutil.h>
 
@@ -13,6 +16,13 @@ void PictureButton::setPicture(const QString &assetName)
     update();
 }
 
+void PictureButton::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat())
+        FocusRing::keyboardUsed(this);
+    QPushButton::keyPressEvent(event);
+}
+
 void PictureButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -21,11 +31,6 @@ void PictureButton::paintEvent(QPaintEvent *)
     // and a long lesson meets thousands.
     const QBrush face = palette().brush(QPalette::Button);
     qDrawWinButton(&painter, rect(), palette(), isDown() || isChecked(), &face);
-    // The focus mark shows only once the keyboard has moved the focus.
-    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
-        painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
-        painter.drawRect(rect().adjusted(4, 4, -5, -5));
-    }
 
     const QRect inner = rect().adjusted(6, 6, -6, -6);
     const QString caption = text();

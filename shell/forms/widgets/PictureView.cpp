@@ -1,12 +1,17 @@
 #include "PictureView.h"
 
+#include "AccessibleViews.h"
+#include "FocusRing.h"
+
 #include "assets/Pictures.h"
 #include "shell/forms/Control.h"
 #include "shell/forms/Form.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,7 +23,24 @@ const char *const PictureView::SymbolMimeType = "application/x-zorbatel-symbol";
 
 PictureView::PictureView(Control &control, QWidget *parent) : QWidget(parent), control_(control)
 {
+    registerAccessibleViews();
     setAcceptDrops(control.design().dropTarget);
+    // Tab reaches symbols and drop boxes; a mouse click leaves the focus
+    // where it was, as it always did.
+    if (control.design().draggable || control.design().dropTarget)
+        setFocusPolicy(Qt::TabFocus);
+}
+
+void PictureView::setSelected(bool selected)
+{
+    if (selected_ == selected)
+        return;
+    selected_ = selected;
+    update();
+    QAccessible::State state;
+    state.checked = true;
+    QAccessibleStateChangeEvent event(this, state);
+    QAccessible::updateAccessibility(&event);
 }
 
 void PictureView::setPicture(const QString &assetName)
@@ -61,16 +83,34 @@ void PictureView::paintEvent(QPaintEvent *)
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         const int border = control_.design().border ? Control::SunkenBorder : 0;
         painter.setClipRect(rect().adjusted(border, border, -border, -border));
-        assets::paint(painter, pictureRect(), picture_);
+        // A held symbol sits smaller inside its frame, lifted up and left.
+        const QRectF place = selected_ ? pictureRect().adjusted(SelectionFrame, SelectionFrame, -SelectionFrame, -SelectionFrame).translated(-1, -1)
+                                       : pictureRect();
+        assets::paint(painter, place, picture_);
         painter.restore();
     }
     if (control_.design().border)
         qDrawShadePanel(&painter, rect(), palette(), true, Control::SunkenBorder);
+    if (selected_)
+        paintSelection(painter);
+}
+
+void PictureView::paintSelection(QPainter &painter) const
+{
+    // Framed black and white, raised inside, so it stands out on any
+    // background and for a child who does not tell colours apart.
+    const QRectF r = rect();
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, 3));
+    painter.drawRect(r.adjusted(1.5, 1.5, -1.5, -1.5));
+    painter.setPen(QPen(Qt::white, 2));
+    painter.drawRect(r.adjusted(4, 4, -4, -4));
+    qDrawShadePanel(&painter, rect().adjusted(5, 5, -5, -5), palette(), false, 2);
 }
 
 void PictureView::mousePressEvent(QMouseEvent *event)
 {
-    if (control_.design().draggable && event->button() == Qt::LeftButton && isEnabled()) {
+    if (event->button() == Qt::LeftButton && isEnabled()) {
         pressed_ = true;
         pressPos_ = event->position().toPoint();
         event->accept();
@@ -81,13 +121,37 @@ void PictureView::mousePressEvent(QMouseEvent *event)
 
 void PictureView::mouseMoveEvent(QMouseEvent *event)
 {
-    if (pressed_ && (event->buttons() & Qt::LeftButton)
+    if (pressed_ && control_.design().draggable && (event->buttons() & Qt::LeftButton)
         && (event->position().toPoint() - pressPos_).manhattanLength() >= QApplication::startDragDistance()) {
         pressed_ = false;
         startDrag();
         return;
     }
     QWidget::mouseMoveEvent(event);
+}
+
+void PictureView::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton)
+        pressed_ = false;
+    if (click)
+        control_.form().controlClicked(control_);
+    else
+        QWidget::mouseReleaseEvent(event);
+}
+
+void PictureView::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (focusPolicy() != Qt::NoFocus && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        if (!event->isAutoRepeat()) {
+            FocusRing::keyboardUsed(this);
+            control_.form().controlClicked(control_);
+        }
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void PictureView::startDrag()
@@ -105,6 +169,7 @@ void PictureView::startDrag()
         painter.setRenderHint(QPainter::Antialiasing);
         assets::paint(painter, QRectF(QPointF(0, 0), QSizeF(size())), picture_);
     }
+    control_.form().controlDragStarted(control_);
     auto *drag = new QDrag(this);
     drag->setMimeData(mime);
     drag->setPixmap(pixmap);

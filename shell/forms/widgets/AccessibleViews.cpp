@@ -1,0 +1,74 @@
+#include "AccessibleViews.h"
+
+#include "LineView.h"
+#include "PictureView.h"
+
+#include "shell/forms/Control.h"
+#include "shell/forms/Form.h"
+
+#include <QAccessibleWidget>
+
+namespace zorbatel {
+
+namespace {
+
+class AccessiblePicture : public QAccessibleWidget {
+public:
+    explicit AccessiblePicture(PictureView *view)
+        : QAccessibleWidget(view, acts(view) ? QAccessible::Button : QAccessible::Graphic), view_(view)
+    {
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (view_->control().design().draggable) {
+            state.checkable = true;
+            state.checked = view_->isSelected();
+        }
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        return acts(view_) ? QStringList{pressAction()} : QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &actionName) override
+    {
+        if (actionName == pressAction() && acts(view_) && view_->isEnabled())
+            view_->control().form().controlClicked(view_->control());
+        else
+            QAccessibleWidget::doAction(actionName);
+    }
+
+private:
+    static bool acts(const PictureView *view)
+    {
+        return view->control().design().draggable || view->control().design().dropTarget;
+    }
+
+    PictureView *view_;
+};
+
+QAccessibleInterface *viewInterface(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("zorbatel::PictureView"))
+        return new AccessiblePicture(static_cast<PictureView *>(object));
+    if (className == QLatin1String("zorbatel::LineView"))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Separator);
+    return nullptr;
+}
+
+}  // namespace
+
+void registerAccessibleViews()
+{
+    static const bool registered = [] {
+        QAccessible::installFactory(viewInterface);
+        return true;
+    }();
+    (void)registered;
+}
+
+}  // namespace zorbatel

@@ -1,0 +1,161 @@
+// Pick and place in the drag-and-drop windows of both editions: a click on a
+// symbol, then a click on a row's box, must do exactly what the drop of that
+// symbol on that box does. Each case plays one way with clicks and keys and
+// the other way with drops, from the same draws, and compares all a child
+// sees and hears.
+
+#include "PlayedGame.h"
+
+#include "shell/forms/widgets/PictureView.h"
+
+using namespace zorbatel;
+using namespace zorbatel::testing;
+
+namespace {
+
+// Row regions of the question asked: region codes for rows 1..5.
+QList<int> rowCodes(int edition) { return edition == 2 ? QList<int>{0, 1, 2, 3, 1} : QList<int>{0, 1, 0, 1, 1}; }
+
+// A symbol named by a row: "R2" is the right one for row 2, "W2" a wrong one.
+int symbolOf(const PlayedGame &game, const QString &name)
+{
+    const int right = rowCodes(game.edition())[name.mid(1).toInt() - 1];
+    return name.startsWith(u'R') ? right : (right + 1) % game.symbolCount();
+}
+
+// Plays steps such as "pick:R1 place:1 drop:2:W2 drag:3:R3 escape drawing
+// item avanti reset leave".
+void play(PlayedGame &game, const QString &steps)
+{
+    for (const QString &step : steps.split(u' ', Qt::SkipEmptyParts)) {
+        const QStringList part = step.split(u':');
+        const QString &what = part[0];
+        if (what == "pick")
+            game.click(game.symbol(symbolOf(game, part[1])));
+        else if (what == "place")
+            game.click(game.box(part[1].toInt()));
+        else if (what == "drop")
+            game.drop(part[1].toInt(), symbolOf(game, part[2]));
+        else if (what == "drag")
+            game.drag(part[1].toInt(), symbolOf(game, part[2]));
+        else if (what == "escape")
+            game.key(Qt::Key_Escape);
+        else if (what == "drawing")
+            game.click(game.drawing());
+        else if (what == "item")
+            game.click(game.control(QStringLiteral("PictureDentro"), game.window().question().rowSlot(1)));
+        else if (what == "avanti")
+            game.click(game.control(QStringLiteral("Command2")));
+        else if (what == "reset")
+            game.command("MenuAzzera");
+        else if (what == "leave")
+            game.leaveAndComeBack();
+        else
+            qFatal("unknown step %s", qPrintable(step));
+    }
+}
+
+// All that a child sees and hears of the question and the score.
+QStringList seen(PlayedGame &game)
+{
+    DragDropWindow &w = game.window();
+    QStringList facts{
+        QStringLiteral("right %1 wrong %2").arg(w.scoreboard().correct()).arg(w.scoreboard().wrong()),
+        QStringLiteral("counts '%1' '%2'")
+            .arg(game.control(QStringLiteral("EtichettaEsatti")).caption(), game.control(QStringLiteral("EtichettaErrati")).caption()),
+        QStringLiteral("faces %1 %2")
+            .arg(game.control(QStringLiteral("ComandoIconaSi")).isVisible())
+            .arg(game.control(QStringLiteral("ComandoIconaNo")).isVisible()),
+        QStringLiteral("avanti %1").arg(game.control(QStringLiteral("Command2")).isEnabled()),
+        QStringLiteral("sounds ") + game.services().sounds.join(u','),
+        QStringLiteral("messages %1").arg(game.services().messages.size()),
+    };
+    for (int row = 1; row <= 5; ++row)
+        facts << QStringLiteral("row %1: %2 %3 %4 %5")
+                     .arg(row)
+                     .arg(w.question().rowSlot(row))
+                     .arg(game.box(row).picture())
+                     .arg(game.box(row).isEnabled())
+                     .arg(game.box(row).accessibleName());
+    return facts;
+}
+
+bool showsHeld(PlayedGame &game, int held)
+{
+    for (int code = 0; code < game.symbolCount(); ++code)
+        if (static_cast<PictureView *>(game.symbol(code).widget())->isSelected() != (code == held))
+            return false;
+    // The pointer carries the held symbol over the window.
+    const bool pointer = game.window().window()->findChild<QWidget *>(QStringLiteral("client"))->testAttribute(Qt::WA_SetCursor);
+    return pointer == (held >= 0);
+}
+
+}  // namespace
+
+class PickAndPlaceTest : public QObject {
+    Q_OBJECT
+private slots:
+    void sameAsTheDrop_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<QString>("taps");   // clicks and keys
+        QTest::addColumn<QString>("drops");  // what they stand for
+        QTest::addColumn<QString>("held");   // the symbol held after the taps
+        const struct {
+            const char *name, *taps, *drops, *held;
+        } cases[] = {
+            {"right", "pick:R1 place:1", "drop:1:R1", ""},
+            {"wrong, counted once, still held", "pick:W1 place:1", "drop:1:W1", "W1"},
+            {"wrong, then right on another row", "pick:W1 place:1 place:5", "drop:1:W1 drop:5:W1", ""},
+            {"finished row ignores it", "pick:R1 place:1 pick:W1 place:1", "drop:1:R1 drop:1:W1", "W1"},
+            {"a box without a symbol held", "place:1 place:2", "", ""},
+            {"swap", "pick:W3 pick:R3 place:3", "drop:3:R3", ""},
+            {"the held symbol again puts it back", "pick:R2 pick:R2 place:2", "", ""},
+            {"Escape puts it back", "pick:R2 escape place:2", "", ""},
+            {"the drawing puts it back", "pick:R2 drawing place:2", "", ""},
+            {"an item on the drawing puts it back", "pick:R2 item place:2", "", ""},
+            {"a drag drops the hold", "pick:W4 drag:4:R4 place:4", "drop:4:R4", ""},
+            {"whole table, avanti with a held symbol",
+             "pick:R1 place:1 pick:R2 place:2 pick:R3 place:3 pick:R4 place:4 pick:R5 place:5 pick:W1 avanti place:1",
+             "drop:1:R1 drop:2:R2 drop:3:R3 drop:4:R4 drop:5:R5 avanti", ""},
+            {"counts reset with a held symbol", "pick:W1 place:1 reset place:2", "drop:1:W1 reset", ""},
+            {"leaving the window", "pick:R1 leave place:1", "leave", ""},
+        };
+        for (int edition : {1, 2})
+            for (const auto &c : cases)
+                QTest::addRow("edition %d, %s", edition, c.name) << edition << c.taps << c.drops << c.held;
+    }
+
+    void sameAsTheDrop()
+    {
+        QFETCH(int, edition);
+        QFETCH(QString, taps);
+        QFETCH(QString, drops);
+        QFETCH(QString, held);
+        PlayedGame tapped(edition, rowCodes(edition));
+        PlayedGame dropped(edition, rowCodes(edition));
+
+        play(tapped, taps);
+        play(dropped, drops);
+
+        QCOMPARE(seen(tapped), seen(dropped));
+        const int heldCode = held.isEmpty() ? -1 : symbolOf(tapped, held);
+        QCOMPARE(tapped.held(), heldCode);
+        QVERIFY(showsHeld(tapped, heldCode));
+    }
+
+    // A press and a move past the drag distance is a drag, not a pick.
+    void aMovedPressPicksNothing()
+    {
+        PlayedGame game(2, rowCodes(2));
+        game.click(game.symbol(1));
+        QCOMPARE(game.held(), 1);
+        QWidget *other = game.symbol(2).widget();
+        QTest::mousePress(other, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(other, Qt::LeftButton, {}, QPoint(5 + other->width(), 5));
+        QCOMPARE(game.held(), 1);
+    }
+};
+
+QTEST_MAIN(PickAndPlaceTest)
+#include "PickAndPlaceTest.moc"

@@ -1,0 +1,287 @@
+#!/usr/bin/python3
+"""Plays the real programs without a mouse button held, and reads them back
+through the accessibility tree over a real session bus.
+
+Run inside dbus-run-session on an X server (DISPLAY set). Each scenario
+starts a program of its own, with its own runtime and settings folders:
+  keyboard: one exercise of each kind, to "avanti", with keys alone;
+  clicks:   exercise 6 played with clicks only (pick a symbol, then its box);
+  reader:   the names of windows, answer buttons, items and counters, and
+            the change of a count told to a screen reader.
+Usage: access_play.py PROGRAM_DIR EDITION SCENARIO
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+program_dir, edition, scenario = sys.argv[1], int(sys.argv[2]), sys.argv[3]
+program = "zorbatel2" if edition == 2 else "zorbatel"
+# The designed Italian texts (edition 2 starts in Italian).
+RIGHT_COUNT = "risposte esatte: "
+WRONG_COUNT = "risposte errate: "
+ANSWERS = {2: ["fuori da entrambe le linee", "dentro la linea rossa", "dentro la linea blu",
+               "dentro entrambe le linee"],
+           1: ["dentro la linea", "fuori dalla linea"]}[edition]
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def key(*names):
+    for name in names:
+        subprocess.run(["xdotool", "key", name], check=True)
+        time.sleep(0.25)
+
+
+def click_at(x, y):
+    subprocess.run(["xdotool", "mousemove", str(x), str(y)], check=True)
+    time.sleep(0.15)
+    subprocess.run(["xdotool", "click", "1"], check=True)
+    time.sleep(0.3)
+
+
+def pump():
+    context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
+
+
+def wait_for(what, probe, seconds=15):
+    end = time.time() + seconds
+    while time.time() < end:
+        pump()
+        try:
+            value = probe()
+        except Exception:  # the tree changes while it is read
+            value = None
+        if value:
+            return value
+        time.sleep(0.2)
+    raise Failure("no " + what)
+
+
+def application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == program:
+            return app
+    return None
+
+
+def showing(acc):
+    states = acc.getState()
+    return states.contains(pyatspi.STATE_SHOWING) and states.contains(pyatspi.STATE_VISIBLE)
+
+
+def window():
+    """The program's one window on screen."""
+    for frame in application():
+        if frame is not None and showing(frame):
+            return frame
+    return None
+
+
+def all_of(predicate):
+    return pyatspi.findAllDescendants(window(), lambda a: a is not None and predicate(a))
+
+
+def named(name):
+    found = all_of(lambda a: a.name == name)
+    check(found, "nothing named %r in %r" % (name, window().name))
+    return found[0]
+
+
+def count(prefix):
+    labels = [a.name for a in all_of(lambda a: a.name.startswith(prefix) and showing(a))]
+    check(len(labels) == 1, "no single count %r: %r" % (prefix, labels))
+    return int(labels[0][len(prefix):])
+
+
+def focused():
+    found = all_of(lambda a: a.getState().contains(pyatspi.STATE_FOCUSED))
+    return found[0].name if found else None
+
+
+def enabled(acc):
+    return acc.getState().contains(pyatspi.STATE_ENABLED)
+
+
+def centre(acc):
+    box = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x + box.width // 2, box.y + box.height // 2
+
+
+def drop_boxes():
+    """Row boxes in row order: names "riga N: ..., da completare" or ", fatta"."""
+    boxes = all_of(lambda a: a.name.startswith("riga ") and showing(a))
+    boxes.sort(key=lambda a: int(a.name.split(":")[0].split()[1]))
+    check(len(boxes) == 5, "five row boxes, not %d" % len(boxes))
+    return boxes
+
+
+def start():
+    work = tempfile.mkdtemp(prefix="access-")
+    for sub in ("runtime", "home", "config"):
+        os.makedirs(os.path.join(work, sub), mode=0o700)
+    env = dict(os.environ, XDG_RUNTIME_DIR=work + "/runtime", HOME=work + "/home",
+               XDG_CONFIG_HOME=work + "/config", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    log = open(os.path.join(work, "program.log"), "w")
+    process = subprocess.Popen([os.path.join(program_dir, program)], env=env, stdout=log, stderr=log)
+    # A machine busy with other work may take a while to connect the bridge.
+    try:
+        wait_for(program + " in the accessibility tree", lambda: application() and window(), 60)
+    except Failure:
+        process.kill()
+        raise
+    return process
+
+
+def window_named(prefix):
+    return wait_for("window " + prefix, lambda: window() and window().name.startswith(prefix) and window())
+
+
+# --- the steps a child takes -------------------------------------------------------
+
+def open_exercise(number):
+    """From the start window to exercise `number`, with keys alone."""
+    window_named("Zorbatel")
+    check(wait_for("focus on Avvio", focused) in ("Avvio",), "the start window's button has no focus")
+    key("Return")
+    window_named("Zorbatel 2: scegli" if edition == 2 else "Zorbatel: scegli")
+    check(wait_for("focus in the menu", focused) == "ZORBATEL 1", "the menu does not focus its first exercise")
+    key(*["Right"] * (number - 1))
+    check(wait_for("focus on the exercise", lambda: focused() == "ZORBATEL %d" % number and focused()),
+          "the arrows do not reach ZORBATEL %d" % number)
+    key("Return")
+    return window_named("Esercizio %d:" % number)
+
+
+def play_answers_by_keyboard():
+    open_exercise(1)
+    check(wait_for("focus on the first answer", focused) == ANSWERS[0], "the first answer has no focus")
+    for answer in ANSWERS:
+        check(focused() == answer, "the focus is on %r, not %r" % (focused(), answer))
+        before = count(RIGHT_COUNT), count(WRONG_COUNT)
+        key("Return")
+        wait_for("a count", lambda: (count(RIGHT_COUNT), count(WRONG_COUNT)) != before, 5)
+        if count(RIGHT_COUNT) == before[0] + 1:
+            break
+        key("Right")
+    else:
+        raise Failure("no answer was right")
+    check(wait_for("focus on avanti", lambda: focused() == "avanti"), "a right answer leaves the focus off avanti")
+    key("space")
+    check(wait_for("the next question", lambda: focused() == ANSWERS[0]), "avanti does not ask again")
+    check(not enabled(named("avanti")), "avanti stays enabled on the next question")
+    print("keyboard: answers to avanti, %s" % program)
+
+
+def play_table_by_keyboard():
+    open_exercise(6)
+    symbols = ANSWERS
+    check(wait_for("focus on the first symbol", focused) == symbols[0], "the first symbol has no focus")
+    for row in range(1, 6):
+        for tried, symbol in enumerate(symbols):
+            check(focused() == symbol, "row %d: the focus is on %r, not %r" % (row, focused(), symbol))
+            before = count(RIGHT_COUNT), count(WRONG_COUNT)
+            key("space")
+            check(wait_for("a box", lambda: (focused() or "").startswith("riga %d:" % row)),
+                  "picking a symbol does not lead to row %d" % row)
+            key("Return")
+            wait_for("a count", lambda: (count(RIGHT_COUNT), count(WRONG_COUNT)) != before, 5)
+            if count(RIGHT_COUNT) == before[0] + 1:
+                check(drop_boxes()[row - 1].name.endswith("fatta"), "row %d does not say it is done" % row)
+                break
+            key("Escape")
+            check(wait_for("back on the symbol", lambda: focused() == symbol), "Escape does not put %r back" % symbol)
+            if tried + 1 < len(symbols):
+                key("Right")
+        else:
+            raise Failure("no symbol fits row %d" % row)
+        if row < 5:
+            key(*["Left"] * symbols.index(focused()))
+    check(wait_for("focus on avanti", lambda: focused() == "avanti"), "a finished table leaves the focus off avanti")
+    key("Return")
+    check(wait_for("the next question", lambda: all(b.name.endswith("da completare") for b in drop_boxes())),
+          "avanti does not empty the table")
+    check(focused() == symbols[0], "the next question does not start on the first symbol")
+    print("keyboard: table to avanti, %s" % program)
+
+
+def play_table_by_clicks():
+    open_exercise(6)
+    for row in range(1, 6):
+        for symbol in ANSWERS:
+            before = count(RIGHT_COUNT), count(WRONG_COUNT)
+            click_at(*centre(named(symbol)))
+            click_at(*centre(drop_boxes()[row - 1]))
+            wait_for("a count", lambda: (count(RIGHT_COUNT), count(WRONG_COUNT)) != before, 5)
+            if count(RIGHT_COUNT) == before[0] + 1:
+                break
+            click_at(*centre(named(symbol)))  # put it back
+        else:
+            raise Failure("no symbol fits row %d by clicks" % row)
+        check(drop_boxes()[row - 1].name.endswith("fatta"), "row %d is not done after a click" % row)
+    avanti = named("avanti")
+    check(enabled(avanti), "avanti is not enabled after five rows")
+    click_at(*centre(avanti))
+    check(wait_for("the next question", lambda: all(b.name.endswith("da completare") for b in drop_boxes())),
+          "avanti does not empty the table")
+    print("clicks: table to avanti, %s" % program)
+
+
+def read_the_tree():
+    told = []
+    pyatspi.Registry.registerEventListener(lambda e: told.append(e.source.name),
+                                           "object:property-change:accessible-name")
+    open_exercise(1)
+    for answer in ANSWERS:
+        check(named(answer).getRoleName() == "push button", "%r is no button" % answer)
+    items = all_of(lambda a: a.getRoleName() == "image" and showing(a) and a.name.startswith(("un", "una", "tre")))
+    check(len(items) == 1, "one item on the drawing, not %r" % [i.name for i in items])
+    check(count(RIGHT_COUNT) == 0 and count(WRONG_COUNT) == 0, "the counts do not start at 0")
+    print("reader: %s shows %r; answers %s" % (window().name, items[0].name, ", ".join(ANSWERS)))
+    # The first answer of a question is wrong now and then: "avanti" after
+    # each right one, until one is.
+    for question in range(20):
+        pump()
+        del told[:]
+        before = count(RIGHT_COUNT), count(WRONG_COUNT)
+        key("Return")
+        wait_for("a count", lambda: (count(RIGHT_COUNT), count(WRONG_COUNT)) != before, 5)
+        if count(WRONG_COUNT) > before[1]:
+            break
+        key("space")
+        wait_for("the next question", lambda: focused() == ANSWERS[0])
+    wait_for("the wrong answer told", lambda: WRONG_COUNT + "1" in told and "riprova" in told)
+    print("reader: a wrong answer told as %r" % sorted(set(told)))
+
+
+SCENARIOS = {"keyboard": [play_answers_by_keyboard, play_table_by_keyboard],
+             "clicks": [play_table_by_clicks], "reader": [read_the_tree]}
+
+status = 0
+for play in SCENARIOS[scenario]:
+    process = None
+    try:
+        process = start()
+        play()
+    except Failure as failure:
+        print("FAIL [%s %s]: %s" % (program, play.__name__, failure), file=sys.stderr)
+        subprocess.run(["import", "-window", "root", "failure-%s-%s.png" % (program, play.__name__)])
+        status = 1
+    finally:
+        if process:
+            process.kill()
+            process.wait()
+sys.exit(status)
