@@ -63,8 +63,9 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^No sounds: ")));
         const QString sound = builtProgramFolder() + QStringLiteral("/suoni/si1.wav");
         services.playSound(sound);
+        QTRY_COMPARE(beeps, 1);
         services.playSound(sound);
-        QCOMPARE(beeps, 2);
+        QTRY_COMPARE(beeps, 2);
     }
 };
 
