@@ -9,6 +9,9 @@
 #include <QScreen>
 #include <QUrl>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace zorbatel {
 
 namespace {
@@ -89,10 +92,14 @@ QSizeF DesktopServices::screenSizeTwips() const
 
 void DesktopServices::endProgram()
 {
-    if (sounds_)
-        sounds_->stop();
     for (QWidget *window : QApplication::topLevelWidgets())
         window->hide();
+    if (sounds_ && !sounds_->end()) {
+        // The audio system is stuck in a call that holds its own locks, and
+        // its clean-up at exit would wait for them: the program ends without.
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
     QCoreApplication::exit(0);
 }
 

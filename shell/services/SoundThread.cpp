@@ -114,21 +114,37 @@ SoundThread::SoundThread(MakePlayer makePlayer, std::function<void()> cannotPlay
     thread_->start();
 }
 
-SoundThread::~SoundThread()
+SoundThread::~SoundThread() { end(); }
+
+bool SoundThread::end()
 {
+    if (!thread_)
+        return !stuck_;
     worker_->close();
     thread_->quit();
     if (thread_->wait(QDeadlineTimer(EndingWait))) {
         delete thread_;
-        return;
+    } else {
+        // Rather than pulled away from under the audio system, the thread
+        // cleans up after itself if it ever ends.
+        QObject::connect(thread_, &QThread::finished, thread_, &QObject::deleteLater);
+        stuck_ = true;
     }
-    // Stuck in the audio system: the thread is left to end by itself rather
-    // than pulled away from under it, and cleans up after.
-    QObject::connect(thread_, &QThread::finished, thread_, &QObject::deleteLater);
+    thread_ = nullptr;
+    worker_ = nullptr;
+    return !stuck_;
 }
 
-void SoundThread::play(const QUrl &file) { worker_->ask(file); }
+void SoundThread::play(const QUrl &file)
+{
+    if (worker_)
+        worker_->ask(file);
+}
 
-void SoundThread::stop() { worker_->ask(std::nullopt); }
+void SoundThread::stop()
+{
+    if (worker_)
+        worker_->ask(std::nullopt);
+}
 
 }  // namespace zorbatel

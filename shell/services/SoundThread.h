@@ -33,12 +33,18 @@ public:
     void play(const QUrl &file);
     void stop();
 
+    // Ends the thread, waiting a moment at most; nothing plays after. False
+    // when the audio system is stuck: the thread is then left to end by
+    // itself, still holding whatever the audio system locked.
+    bool end();
+
     static constexpr int LateAfterMilliseconds = 1000;
 
 private:
     class Worker;
     QThread *thread_;
     Worker *worker_;
+    bool stuck_ = false;
 };
 
 }  // namespace zorbatel

@@ -3,6 +3,7 @@
 
 #include <QtTest>
 
+#include <atomic>
 #include <mutex>
 #include <semaphore>
 
@@ -54,9 +55,11 @@ private:
 // its time to start.
 struct SlowStart {
     std::binary_semaphore open{0};
+    std::atomic<bool> started = false;
     SoundThread::MakePlayer make(Log &log)
     {
         return [this, &log](std::function<void()> cannotPlay) {
+            started = true;
             open.acquire();
             return std::make_unique<FakePlayer>(log, std::move(cannotPlay), true);
         };
@@ -139,6 +142,18 @@ private Q_SLOTS:
         QCOMPARE(calledOn, QThread::currentThread());
     }
 
+    void endingEndsTheThread()
+    {
+        Log log;
+        SoundThread sounds(quickStart(log), [] {});
+        sounds.play(sound("si1.wav"));
+        QTRY_COMPARE(log.read().size(), 1);
+        QVERIFY(sounds.end());
+        sounds.play(sound("si2.wav"));
+        QTest::qWait(100);
+        QCOMPARE(log.read().size(), 1);
+    }
+
     // An audio system that never comes back holds neither the end nor the
     // beeps it would ask for afterwards.
     void endingWaitsForNoStuckAudioSystem()
@@ -146,9 +161,12 @@ private Q_SLOTS:
         Log log;
         SlowStart start;
         int calls = 0;
-        std::optional<SoundThread> sounds(std::in_place, start.make(log), [&] { ++calls; });
-        sounds->play(sound("si1.wav"));
-        testing::FreezeWatch(5s).step("the end", [&] { sounds.reset(); });
+        SoundThread sounds(start.make(log), [&] { ++calls; });
+        sounds.play(sound("si1.wav"));
+        QTRY_VERIFY(start.started);
+        bool ended = true;
+        testing::FreezeWatch(5s).step("the end", [&] { ended = sounds.end(); });
+        QVERIFY(!ended);
         start.open.release();
         QTest::qWait(200);
         QCOMPARE(log.read(), QStringList());

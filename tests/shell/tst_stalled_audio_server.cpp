@@ -1,6 +1,7 @@
 // A sound server that takes the connection and never answers: the first
 // answer, whose sound starts the audio system, is scored and painted at once,
-// and the next click is served; ending waits for no server either.
+// and the next click is served. (The program's own end with the server
+// stalled is tried end to end: it ends the process.)
 #include "bench/support/DrivenProgram.h"
 #include "shell/services/DesktopServices.h"
 #include "tests/support/FreezeWatch.h"
@@ -49,8 +50,7 @@ private Q_SLOTS:
         });
         QCOMPARE(int(window.scoreboard().correct()), 1);
         watch.step("the events after the next answer", [] { QTest::qWait(500); });
-        watch.step("the program's end", [&] {
-            services->endProgram();
+        watch.step("the windows' end", [&] {
             driven.reset();
             services.reset();
         });
