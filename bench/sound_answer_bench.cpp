@@ -7,12 +7,12 @@
 #include "support/DrivenProgram.h"
 #include "support/Figures.h"
 #include "shell/services/DesktopServices.h"
+#include "tests/support/NextEvent.h"
 #include "tests/support/StalledAudioServer.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPixmap>
-#include <QTimer>
 
 using namespace zorbatel;
 using zorbatel::bench::DrivenProgram;
@@ -22,21 +22,13 @@ namespace {
 constexpr int Answers = 400;
 constexpr double OneFrameMilliseconds = 16.7;
 
-void serveNextEvent()
-{
-    bool served = false;
-    QTimer::singleShot(0, [&served] { served = true; });
-    while (!served)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
-
 double timedAnswer(ExerciseWindow &window, void (*answer)(ExerciseWindow &))
 {
     QElapsedTimer timer;
     timer.start();
     answer(window);
     const QPixmap painted = window.window()->grab();
-    serveNextEvent();
+    testing::serveNextEvent();
     return timer.nsecsElapsed() / 1e6;
 }
 

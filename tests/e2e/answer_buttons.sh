@@ -12,12 +12,7 @@ source "$here/session.sh"
 # shellcheck source=program_steps.sh
 source "$here/program_steps.sh"
 
-settle start
-avvio_to_menu start menu
-choose_in_menu 1 menu exercise1
-
-exercise1_places exercise1
-rest exercise1
+open_exercise1
 
 # --- the answer buttons, left to right, until the right answer -------------------------
 

@@ -21,11 +21,7 @@ truncate -s 5000 "$copy/suoni/si3.wav"
 truncate -s 20000 "$copy/suoni/si4.wav"
 launch "$copy/zorbatel2"
 
-settle start
-avvio_to_menu start menu
-choose_in_menu 1 menu exercise1
-exercise1_places exercise1
-rest exercise1
+open_exercise1
 
 # A damaged sound after a right answer, the whole one after a wrong answer:
 # the second question always plays a sound after a damaged one.

@@ -158,6 +158,16 @@ exercise1_places() {
     rest() { xdotool mousemove "$(x 8400)" "$(y 3500)"; sleep 0.3; settle "$1"; }
 }
 
+# From the start window (not yet shot) to exercise 1, its places read and
+# the pointer at rest: shot as start, menu and exercise1.
+open_exercise1() {
+    settle start
+    avvio_to_menu start menu
+    choose_in_menu 1 menu exercise1
+    exercise1_places exercise1
+    rest exercise1
+}
+
 # --- places of a window scaled to the screen ---------------------------------------------
 
 # Sets the window for x, y and inner: its design width and height (twips)

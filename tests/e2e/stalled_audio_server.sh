@@ -25,11 +25,7 @@ for _ in $(seq 50); do [[ -S $server ]] && break; sleep 0.1; done
 [[ -S $server ]] || fail start "the stalled server did not start"
 launch "$program" env PULSE_SERVER="unix:$server"
 
-settle start
-avvio_to_menu start menu
-choose_in_menu 1 menu exercise1
-exercise1_places exercise1
-rest exercise1
+open_exercise1
 try_answers exercise1 "${answer_places[@]}"
 
 # --- back to the menu, and "Esci" answered Yes (the default button) ---------------------------

@@ -5,32 +5,20 @@
 #include "DamagedWaves.h"
 
 #include "bench/support/DrivenProgram.h"
-#include "shell/services/DesktopServices.h"
+#include "tests/support/DesktopServicesIn.h"
 #include "tests/support/FreezeWatch.h"
+#include "tests/support/NextEvent.h"
 
 #include <QtTest>
 
 using namespace zorbatel;
 using namespace std::chrono_literals;
 using zorbatel::bench::DrivenProgram;
+using zorbatel::testing::builtProgramFolder;
 using zorbatel::testing::FreezeWatch;
+using zorbatel::testing::serveNextEvent;
 
 namespace {
-
-QString builtProgramFolder() { return qEnvironmentVariable("ZORBATEL_TEST_PROGRAM_DIR"); }
-
-// The desktop services of a program installed in `folder`, counting beeps.
-class ServicesIn : public DesktopServices {
-public:
-    ServicesIn(QString folder, int &beeps)
-        : DesktopServices(QStringLiteral("zorbatel2"), [&beeps] { ++beeps; }), folder_(std::move(folder))
-    {
-    }
-    QString programFolder() const override { return folder_; }
-
-private:
-    QString folder_;
-};
 
 QByteArray contents(const QString &path)
 {
@@ -42,15 +30,6 @@ bool write(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// One turn of the event loop: a posted call is served.
-void serveNextEvent()
-{
-    bool served = false;
-    QTimer::singleShot(0, [&served] { served = true; });
-    while (!served)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 }  // namespace
@@ -86,7 +65,7 @@ private Q_SLOTS:
             QVERIFY(write(folder.filePath(QStringLiteral("suoni/si%1.wav").arg(i)), damaged));
 
         int beeps = 0;
-        ServicesIn services(folder.path(), beeps);
+        testing::DesktopServicesIn services(folder.path(), beeps);
         DrivenProgram driven(static_cast<Edition>(edition), services);
         driven.start().close();
         ExerciseWindow &window = driven.exercise(1);

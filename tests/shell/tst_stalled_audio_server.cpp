@@ -3,7 +3,7 @@
 // and the next click is served. (The program's own end with the server
 // stalled is tried end to end: it ends the process.)
 #include "bench/support/DrivenProgram.h"
-#include "shell/services/DesktopServices.h"
+#include "tests/support/DesktopServicesIn.h"
 #include "tests/support/FreezeWatch.h"
 #include "tests/support/StalledAudioServer.h"
 
@@ -14,16 +14,6 @@ using namespace std::chrono_literals;
 using zorbatel::bench::DrivenProgram;
 using zorbatel::testing::FreezeWatch;
 
-namespace {
-
-class BuiltProgramServices : public DesktopServices {
-public:
-    BuiltProgramServices() : DesktopServices(QStringLiteral("zorbatel2")) {}
-    QString programFolder() const override { return qEnvironmentVariable("ZORBATEL_TEST_PROGRAM_DIR"); }
-};
-
-}  // namespace
-
 class StalledAudioServerTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -33,7 +23,8 @@ private Q_SLOTS:
         const testing::StalledAudioServer server;
         QVERIFY(server.listening());
         FreezeWatch watch(5s);
-        std::optional<BuiltProgramServices> services(std::in_place);
+        int beeps = 0;
+        std::optional<testing::DesktopServicesIn> services(std::in_place, testing::builtProgramFolder(), beeps);
         std::optional<DrivenProgram> driven(std::in_place, Edition::Two, *services);
         driven->start().close();
         ExerciseWindow &window = driven->exercise(1);
