@@ -52,11 +52,17 @@ public:
             QMetaObject::invokeMethod(this, [this] { serve(); }, Qt::QueuedConnection);
     }
 
-    // No sound after this; the player goes with the worker, on its thread.
+    // No sound after this. The player goes on its own thread while its event
+    // loop still runs, as what it leaves to be deleted later needs the loop;
+    // then the thread ends.
     void close()
     {
         closed_ = true;
         reply_->wanted = false;
+        QMetaObject::invokeMethod(this, [this] {
+            player_.reset();
+            thread()->quit();
+        }, Qt::QueuedConnection);
     }
 
 private:
@@ -121,7 +127,6 @@ bool SoundThread::end()
     if (!thread_)
         return !stuck_;
     worker_->close();
-    thread_->quit();
     if (thread_->wait(QDeadlineTimer(EndingWait))) {
         delete thread_;
     } else {
