@@ -13,12 +13,14 @@ ctest --preset default -j "$(nproc)"
 cmake --preset asan >/dev/null
 cmake --build --preset asan -j "$(nproc)"
 
-# A minute of random input on each program, each on its own Xvfb.
+# A minute of random input on each program, each on its own Xvfb, with its
+# sounds; then a minute of zorbatel2 with its failure sound cut off halfway.
 failed=0
 for program in zorbatel2 zorbatel; do
     python3 tests/monkey/monkey.py --program "build/asan/bin/$program" --seconds 60 || failed=$((failed + 1))
 done
-echo "monkey runs: $((2 - failed)) of 2 without a fault"
+python3 tests/monkey/monkey.py --program build/asan/bin/zorbatel2 --seconds 60 --cut-sound no.wav || failed=$((failed + 1))
+echo "monkey runs: $((3 - failed)) of 3 without a fault"
 
 # The whole suite again, last, so its summary closes the run; the checks of
 # the Debian package (lintian, the package installed) ran above, on the

@@ -54,12 +54,20 @@ RegionCode otherRegion(RegionCode right) { return right == 0 ? 1 : 0; }
 DrivenProgram::DrivenProgram(Edition edition, const QString &programFolder)
 {
     services_.folder = programFolder;
+    if (edition == Edition::One)
+        services_.title = QStringLiteral("zorbatel");
+    build(edition, services_);
+}
+
+DrivenProgram::DrivenProgram(Edition edition, Services &services) { build(edition, services); }
+
+void DrivenProgram::build(Edition edition, Services &services)
+{
     if (edition == Edition::Two) {
-        edition2_ = std::make_unique<edition2::Edition2>(services_, random_);
+        edition2_ = std::make_unique<edition2::Edition2>(services, random_);
         program_ = &edition2_->program();
     } else {
-        services_.title = QStringLiteral("zorbatel");
-        edition1_ = std::make_unique<Program>(Edition::One, services_, random_);
+        edition1_ = std::make_unique<Program>(Edition::One, services, random_);
         edition1::addWindows(*edition1_);
         program_ = edition1_.get();
     }

@@ -17,6 +17,9 @@ namespace zorbatel::bench {
 class DrivenProgram {
 public:
     DrivenProgram(Edition edition, const QString &programFolder);
+    // Over the given services instead (the desktop's, with real sounds):
+    // nothing is recorded then.
+    DrivenProgram(Edition edition, Services &services);
     ~DrivenProgram();
 
     Program &program() { return *program_; }
@@ -50,6 +53,8 @@ public:
     void forgetRecords();
 
 private:
+    void build(Edition edition, Services &services);
+
     testing::RecordingServices services_;
     RandomSource random_;
     std::unique_ptr<edition2::Edition2> edition2_;

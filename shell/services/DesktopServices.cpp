@@ -1,34 +1,51 @@
 #include "DesktopServices.h"
 
 #include "BoxWindow.h"
+#include "WaveFileCheck.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileInfo>
+#include <QLibrary>
 #include <QMessageBox>
 #include <QScreen>
 #include <QUrl>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace zorbatel {
+
+namespace {
+
+// On the sound thread. By its full path: the module beside the program,
+// never one found on a library search path. Never unloaded, as the player's
+// code lives in it.
+std::unique_ptr<SoundPlayer> loadPlayer(const QString &module, std::function<void()> cannotPlay)
+{
+    QLibrary library(module);
+    if (auto make = reinterpret_cast<MakeSoundPlayer>(library.resolve(makeSoundPlayerName)))
+        return std::unique_ptr<SoundPlayer>(make(std::move(cannotPlay)));
+    qWarning("No sounds: %s", qPrintable(library.errorString()));
+    return nullptr;
+}
+
+}  // namespace
 
 DesktopServices::DesktopServices(QString programTitle, std::function<void()> beep)
     : title_(std::move(programTitle)), beep_(beep ? std::move(beep) : std::function<void()>(&QApplication::beep))
 {
 }
 
-SoundPlayer *DesktopServices::player()
+SoundThread &DesktopServices::sounds()
 {
-    if (!soundModuleTried_) {
-        soundModuleTried_ = true;
-        // By its full path: the module beside the program, never one found
-        // on a library search path.
-        soundModule_.setFileName(programFolder() + u'/' + QLatin1String(soundModuleName));
-        if (auto make = reinterpret_cast<MakeSoundPlayer>(soundModule_.resolve(makeSoundPlayerName)))
-            player_.reset(make(beep_));
-        else
-            qWarning("No sounds: %s", qPrintable(soundModule_.errorString()));
-    }
-    return player_.get();
+    if (!sounds_)
+        sounds_ = std::make_unique<SoundThread>(
+            [module = programFolder() + u'/' + QLatin1String(soundModuleName)](std::function<void()> cannotPlay) {
+                return loadPlayer(module, std::move(cannotPlay));
+            },
+            beep_);
+    return *sounds_;
 }
 
 MessageAnswer DesktopServices::messageBox(const Message &message)
@@ -64,16 +81,15 @@ MessageAnswer DesktopServices::messageBox(const Message &message)
 
 void DesktopServices::playSound(const QString &path)
 {
-    // The latest sound cuts off the one still playing.
-    if (player_)
-        player_->stop();
-    const QFileInfo file(path);
-    SoundPlayer *sounds = file.isFile() && file.isReadable() ? player() : nullptr;
-    if (!sounds) {
+    // A file the audio system would wait on for good counts as missing.
+    if (!isWholeWaveFile(path)) {
+        // The beep, too, cuts off the sound still playing.
+        if (sounds_)
+            sounds_->stop();
         beep_();
         return;
     }
-    sounds->play(QUrl::fromLocalFile(file.absoluteFilePath()));
+    sounds().play(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
 }
 
 QString DesktopServices::programFolder() const { return QCoreApplication::applicationDirPath(); }
@@ -87,10 +103,14 @@ QSizeF DesktopServices::screenSizeTwips() const
 
 void DesktopServices::endProgram()
 {
-    if (player_)
-        player_->stop();
     for (QWidget *window : QApplication::topLevelWidgets())
         window->hide();
+    if (sounds_ && !sounds_->end()) {
+        // The audio system is stuck in a call that holds its own locks, and
+        // its clean-up at exit would wait for them: the program ends without.
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
     QCoreApplication::exit(0);
 }
 

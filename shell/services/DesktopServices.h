@@ -1,9 +1,7 @@
 #pragma once
 
 #include "Services.h"
-#include "SoundPlayer.h"
-
-#include <QLibrary>
+#include "SoundThread.h"
 
 #include <functional>
 #include <memory>
@@ -26,12 +24,10 @@ public:
 private:
     QString title_;
     std::function<void()> beep_;
-    // Loaded at the first sound, so starting the program waits for no audio
-    // system; never unloaded, as the player's code lives in it.
-    QLibrary soundModule_;
-    bool soundModuleTried_ = false;
-    std::unique_ptr<SoundPlayer> player_;
-    SoundPlayer *player();
+    // Started at the first sound, so starting the program waits for no audio
+    // system.
+    std::unique_ptr<SoundThread> sounds_;
+    SoundThread &sounds();
 };
 
 }  // namespace zorbatel

@@ -8,7 +8,9 @@ namespace zorbatel {
 
 // Plays one sound file at a time. It lives in the sound module, which a
 // program loads at its first sound: the audio libraries would cost every
-// start a few milliseconds, and many lessons run with the sound off.
+// start a few milliseconds, and many lessons run with the sound off. It is
+// made, used and destroyed on the sound thread (SoundThread), never on the
+// windows' thread: the audio system may block.
 class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;

@@ -12,35 +12,11 @@ source "$here/session.sh"
 # shellcheck source=program_steps.sh
 source "$here/program_steps.sh"
 
-settle start
-avvio_to_menu start menu
-choose_in_menu 1 menu exercise1
-
-# --- places of exercise 1 (design 9585 x 6960 below its menu bar) -----------------
-
-menu_bar=$(menu_bar_height exercise1)
-(( menu_bar > 10 && menu_bar < 40 )) || fail exercise1 "no menu bar at the top of exercise 1"
-use_design 9585 6960 "$menu_bar"
-panel=(7440 120)  # PicturesattiErrati; its children are placed inside it
-read -r -a face <<<"$(inner $((panel[0] + 480)) $((panel[1] + 120)) 1095 975)"
-read -r -a right_count <<<"$(inner $((panel[0] + 1440)) $((panel[1] + 1080)) 495 500)"
-read -r -a wrong_count <<<"$(inner $((panel[0] + 1440)) $((panel[1] + 1605)) 495 500)"
-avanti=(7920 5640 1335 975)
-read -r -a avanti_place <<<"$(inner "${avanti[@]}")"
-button_left=(120 1680 4560 6120)  # BtFuori, BtDentroRosso, BtDentroBlu, BtDentroEntrambi
-button_top=5280 button_size=(1400 1300)
-
-# The pointer waits where no control reacts to it, so no hover look stays.
-rest() { xdotool mousemove "$(x 8400)" "$(y 3500)"; sleep 0.3; settle "$1"; }
-rest exercise1
+open_exercise1
 
 # --- the answer buttons, left to right, until the right answer -------------------------
 
-places=()
-for left in "${button_left[@]}"; do
-    places+=("$(x $((left + button_size[0] / 2)))" "$(y $((button_top + button_size[1] / 2)))")
-done
-try_answers exercise1 "${places[@]}"
+try_answers exercise1 "${answer_places[@]}"
 # Only the smiling face shows when the window opens.
 expect_same exercise1 "$answered" "${face[@]}" "after a right answer, the smiling face"
 echo "right answer at $answered"

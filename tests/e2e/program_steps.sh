@@ -132,6 +132,43 @@ choose_language() {
     wait_for_change "$next-languages" "$next"
 }
 
+# --- places of zorbatel2's exercise 1 (design 9585 x 6960 below its menu bar) ---------------
+
+# Reads the menu bar of exercise 1 from the shot `step` and sets the places
+# of its controls: menu_bar, face, right_count, wrong_count, avanti,
+# avanti_place, answer_places (the centres of the four answer buttons, left
+# to right); and `rest`, which parks the pointer where no control reacts to
+# it, so no hover look stays, and settles as a shot.
+exercise1_places() {
+    local panel left button_left button_top button_size
+    menu_bar=$(menu_bar_height "$1")
+    (( menu_bar > 10 && menu_bar < 40 )) || fail "$1" "no menu bar at the top of exercise 1"
+    use_design 9585 6960 "$menu_bar"
+    panel=(7440 120)  # PicturesattiErrati; its children are placed inside it
+    read -r -a face <<<"$(inner $((panel[0] + 480)) $((panel[1] + 120)) 1095 975)"
+    read -r -a right_count <<<"$(inner $((panel[0] + 1440)) $((panel[1] + 1080)) 495 500)"
+    read -r -a wrong_count <<<"$(inner $((panel[0] + 1440)) $((panel[1] + 1605)) 495 500)"
+    avanti=(7920 5640 1335 975)
+    read -r -a avanti_place <<<"$(inner "${avanti[@]}")"
+    button_left=(120 1680 4560 6120)  # BtFuori, BtDentroRosso, BtDentroBlu, BtDentroEntrambi
+    button_top=5280 button_size=(1400 1300)
+    answer_places=()
+    for left in "${button_left[@]}"; do
+        answer_places+=("$(x $((left + button_size[0] / 2)))" "$(y $((button_top + button_size[1] / 2)))")
+    done
+    rest() { xdotool mousemove "$(x 8400)" "$(y 3500)"; sleep 0.3; settle "$1"; }
+}
+
+# From the start window (not yet shot) to exercise 1, its places read and
+# the pointer at rest: shot as start, menu and exercise1.
+open_exercise1() {
+    settle start
+    avvio_to_menu start menu
+    choose_in_menu 1 menu exercise1
+    exercise1_places exercise1
+    rest exercise1
+}
+
 # --- places of a window scaled to the screen ---------------------------------------------
 
 # Sets the window for x, y and inner: its design width and height (twips)

@@ -4,12 +4,16 @@ zorbatel or zorbatel2 under its own Xvfb, for a given time.
 
 The program must never crash or hang: it stays alive (or ends normally, when
 the monkey happened to answer yes to the exit question; it is then started
-again), keeps a window on the screen and does not spin. The input sequence
+again), keeps a window on the screen, does not spin, and is not frozen: when
+no input comes, its main thread waits for events in its event loop, not in
+some other call. It runs from a copy of its folder with its sound module and
+sounds, so every answer plays a sound; --cut-sound cuts one of the sounds
+off halfway, as a half-copied sound folder leaves it. The input sequence
 follows the seed; the program draws its questions from the clock, so a run
 repeats the input, not every question. A failure prints the seed and the
 command that repeats the run.
 
-    python3 tests/monkey/monkey.py --program build/default/bin/zorbatel2 --seconds 60 [--seed N]
+    python3 tests/monkey/monkey.py --program build/default/bin/zorbatel2 --seconds 60 [--seed N] [--cut-sound no.wav]
 """
 
 import argparse
@@ -29,6 +33,8 @@ CHECK_EVERY = 5.0      # seconds between health checks
 QUIET_FOR = 1.0        # seconds without input before a health check
 SPIN_SHARE = 0.8       # share of one core used while quiet that counts as spinning
 NO_WINDOW_FOR = 8.0    # seconds alive with no visible window that count as stuck
+QUIET_SAMPLES = 10     # looks at the main thread's system call while quiet
+EVENT_WAITS = {"7", "271", "232", "281"}  # poll, ppoll, epoll_wait, epoll_pwait: an event loop at rest
 
 
 class Failure(Exception):
@@ -56,19 +62,23 @@ def start_xvfb(work):
     raise SystemExit("monkey: Xvfb did not start")
 
 
-def program_copy(program, work):
-    """A copy of the program folder (program, sounds, translation and
-    settings files), so that a language chosen at random stays in it."""
+def program_copy(program, work, cut_sound=None):
+    """A copy of the program folder (program, sound module, sounds,
+    translation and settings files), so that a language chosen at random
+    stays in it; `cut_sound` names a sound cut off halfway."""
     source = os.path.dirname(os.path.abspath(program))
     folder = os.path.join(work, "bin")
     os.makedirs(folder)
     shutil.copy2(program, folder)
     for name in os.listdir(source):
         path = os.path.join(source, name)
-        if name.endswith((".lng", ".ini")):
+        if name.endswith((".lng", ".ini")) or name == "zorbatel_sound.so":
             shutil.copy2(path, folder)
         elif name == "suoni":
             shutil.copytree(path, os.path.join(folder, name))
+    if cut_sound:
+        sound = os.path.join(folder, "suoni", cut_sound)
+        os.truncate(sound, os.path.getsize(sound) // 2)
     return os.path.join(folder, os.path.basename(program))
 
 
@@ -95,6 +105,15 @@ class Program:
         found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
                                capture_output=True, text=True, check=False)
         return found.stdout.split()
+
+    def main_thread_call(self):
+        """The system call the main thread waits in, as a number, "running",
+        or None once the program has ended."""
+        try:
+            with open(f"/proc/{self.process.pid}/task/{self.process.pid}/syscall") as f:
+                return f.read().split()[0]
+        except (OSError, IndexError):
+            return None
 
     def cpu_seconds(self):
         with open(f"/proc/{self.process.pid}/stat") as f:
@@ -160,13 +179,18 @@ def check_health(program, rng_pause):
         program.start()
         return
     before = program.cpu_seconds()
-    time.sleep(rng_pause)
-    status = program.process.poll()
-    if status is not None:
-        return check_health(program, rng_pause)
+    calls = []
+    for _ in range(QUIET_SAMPLES):
+        time.sleep(rng_pause / QUIET_SAMPLES)
+        if program.process.poll() is not None:
+            return check_health(program, rng_pause)
+        calls.append(program.main_thread_call())
     busy = (program.cpu_seconds() - before) / rng_pause
     if busy > SPIN_SHARE:
         raise Failure(f"hangs: it used {busy:.0%} of a core while no input came")
+    if not any(call in EVENT_WAITS or call in ("running", None) for call in calls):
+        raise Failure(f"is frozen: while no input came, its main thread waited in system call {calls[-1]}, "
+                      "never for events")
     deadline = time.time() + NO_WINDOW_FOR
     while not program.windows():
         if program.process.poll() is not None:
@@ -190,7 +214,7 @@ def run(args):
                    XDG_CONFIG_HOME=os.path.join(work, "config"))
         env.pop("QT_QPA_PLATFORM", None)
         with open(log_path, "w") as log:
-            program = Program(program_copy(args.program, work), env, log)
+            program = Program(program_copy(args.program, work, args.cut_sound), env, log)
             program.start()
             actions = 0
             deadline = time.time() + args.seconds
@@ -206,13 +230,15 @@ def run(args):
                     if args.shots:
                         shot(args.shots, actions)
             check_health(program, QUIET_FOR)
+        cut = f", {args.cut_sound} cut off" if args.cut_sound else ""
         print(f"monkey: {os.path.basename(args.program)} took {actions} actions in {args.seconds} s "
-              f"(seed {args.seed}, started {program.starts} times)")
+              f"(seed {args.seed}, started {program.starts} times{cut})")
         return 0
     except Failure as failure:
         print(f"monkey: FAILED: {os.path.basename(args.program)} {failure} (seed {args.seed})")
+        cut = f" --cut-sound {args.cut_sound}" if args.cut_sound else ""
         print(f"monkey: repeat with: python3 {sys.argv[0]} --program {args.program} "
-              f"--seconds {args.seconds} --seed {args.seed}")
+              f"--seconds {args.seconds} --seed {args.seed}{cut}")
         with open(log_path, errors="replace") as log:
             tail = log.readlines()[-30:]
         if tail:
@@ -233,6 +259,7 @@ def main():
     parser.add_argument("--seconds", type=float, default=60)
     parser.add_argument("--seed", type=int, default=random.SystemRandom().randrange(1 << 31))
     parser.add_argument("--shots", help="folder for a screenshot at each health check")
+    parser.add_argument("--cut-sound", help="a sound of suoni/ (si1.wav .. si4.wav, no.wav) to cut off halfway")
     args = parser.parse_args()
     for tool in ("Xvfb", "xdotool"):
         if not shutil.which(tool):

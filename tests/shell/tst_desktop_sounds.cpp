@@ -1,27 +1,10 @@
-#include "shell/services/DesktopServices.h"
+#include "tests/support/DesktopServicesIn.h"
 
 #include <QtTest>
 
 using namespace zorbatel;
-
-namespace {
-
-// The desktop services of a program installed in `folder`.
-class ServicesIn : public DesktopServices {
-public:
-    ServicesIn(QString folder, int &beeps)
-        : DesktopServices(QStringLiteral("zorbatel2"), [&beeps] { ++beeps; }), folder_(std::move(folder))
-    {
-    }
-    QString programFolder() const override { return folder_; }
-
-private:
-    QString folder_;
-};
-
-QString builtProgramFolder() { return qEnvironmentVariable("ZORBATEL_TEST_PROGRAM_DIR"); }
-
-}  // namespace
+using zorbatel::testing::builtProgramFolder;
+using ServicesIn = zorbatel::testing::DesktopServicesIn;
 
 // A sound that cannot be played gives the system beep, never an error.
 class DesktopSoundsTest : public QObject {
@@ -63,8 +46,9 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^No sounds: ")));
         const QString sound = builtProgramFolder() + QStringLiteral("/suoni/si1.wav");
         services.playSound(sound);
+        QTRY_COMPARE(beeps, 1);
         services.playSound(sound);
-        QCOMPARE(beeps, 2);
+        QTRY_COMPARE(beeps, 2);
     }
 };
 

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# End to end: zorbatel2 with a sound server that takes the connection and
+# never answers (a listener at the runtime folder's pulse/native that never
+# accepts, as a hung PulseAudio). Real clicks: every answer of exercise 1 is
+# painted at once, though its sound starts the audio system; then "Esci" on
+# the menu and Yes end the program at once, with status 0.
+here=$(dirname "${BASH_SOURCE[0]}")
+# shellcheck source=session.sh
+source "$here/session.sh"
+# shellcheck source=program_steps.sh
+source "$here/program_steps.sh"
+
+stop_program
+server=$work/runtime/pulse/native
+mkdir -p "$(dirname "$server")"
+python3 -c 'import socket, sys, time
+s = socket.socket(socket.AF_UNIX)
+s.bind(sys.argv[1])
+s.listen(64)
+time.sleep(600)' "$server" &
+server_pid=$!
+# The session's own clean-up ends the run with the status it finds.
+trap 'status=$?; kill "$server_pid" 2>/dev/null; (exit $status); finish' EXIT
+for _ in $(seq 50); do [[ -S $server ]] && break; sleep 0.1; done
+[[ -S $server ]] || fail start "the stalled server did not start"
+launch "$program" env PULSE_SERVER="unix:$server"
+
+open_exercise1
+try_answers exercise1 "${answer_places[@]}"
+
+# --- back to the menu, and "Esci" answered Yes (the default button) ---------------------------
+
+mapfile -t entries < <(menu_entries "$answered" "$menu_bar")
+(( ${#entries[@]} == 3 )) || fail "$answered" "menu bar entries found at x = ${entries[*]}; expected three"
+click "${entries[2]}" $((menu_bar / 2))
+wait_for_change "$answered" return-question
+xdotool key Return
+wait_for_change return-question menu-again
+read -r ex ey <<<"$(menu_control_centre menu-again 5040 5640 3700 975)"
+windows_before=$(visible_windows)
+click "$ex" "$ey"
+new_window exit-question >/dev/null
+settle exit-question
+xdotool key Return
+for _ in $(seq 30); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$app_pid" 2>/dev/null && fail exit-question "zorbatel2 still runs 3 seconds after Yes to the exit question"
+status=0
+wait "$app_pid" || status=$?
+app_pid=''
+(( status == 0 )) || fail exit-question "zorbatel2 ended with status $status"
+
+echo "PASS: a stalled sound server delays no answer of zorbatel2 and not its end"
