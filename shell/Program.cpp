@@ -47,9 +47,13 @@ void Program::noteUnloaded(Form &form) { std::erase(loaded_, &form); }
 
 void Program::passTo(Form &next, Form &current)
 {
+    if (&next == &current) {
+        next.show();
+        return;
+    }
+    current.yieldTitle();
     next.show();
-    if (&next != &current)
-        current.close();
+    current.close();
 }
 
 QString Program::dialogTitle() const

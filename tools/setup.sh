@@ -10,7 +10,7 @@ packages=(
     libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     fonts-noto-color-emoji fonts-liberation2 fonts-comic-neue
     xvfb xdotool imagemagick x11-utils
-    openbox tint2 weston qt6-wayland
+    openbox tint2 weston qt6-wayland kwin-x11
     appstream desktop-file-utils dpkg-dev file lintian
     dbus at-spi2-core python3-pyatspi
     python3 clang libclang-rt-14-dev valgrind

@@ -107,6 +107,12 @@ void Form::show()
     Activate();
 }
 
+void Form::yieldTitle()
+{
+    if (window_)
+        window_->setWindowTitle(window_->accessibleName().isEmpty() ? name() : window_->accessibleName());
+}
+
 void Form::close()
 {
     if (!isLoaded())

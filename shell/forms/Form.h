@@ -41,6 +41,12 @@ public:
     void show();
     // Unloads: the controls go, the object and its own variables stay.
     void close();
+    // The window is about to be left for the next one: it gives up the
+    // program's title for a name of its own first, so that no desktop sees
+    // two windows of one title at once and numbers the new one
+    // ("zorbatel2 <2>"). An empty title would not do: the platform shows the
+    // program's name for it.
+    void yieldTitle();
 
     QWidget *window() const;
 

@@ -5,7 +5,8 @@
 #   openbox  Openbox with a tint2 panel along the bottom;
 #   weston   Weston nested in the X server, its panel along the top: the
 #            programs run on Wayland, and the pointer and keys that xdotool
-#            gives the X server reach them through Weston's window.
+#            gives the X server reach them through Weston's window;
+#   kwin     KWin, Plasma's window manager, on a session bus of its own.
 # The desktop's background and panels have colours no window of the programs
 # uses, so a screenshot shows how much of the screen a window leaves them.
 # Windows are read from the X server, or from Weston's log of its protocol.
@@ -16,8 +17,8 @@ panel_colour='#1A2B3C'
 desktop_pids=()
 
 case $desktop in
-    '' | openbox | weston) ;;
-    *) echo "unknown desktop: $desktop (empty, openbox or weston)" >&2; exit 1 ;;
+    '' | openbox | weston | kwin) ;;
+    *) echo "unknown desktop: $desktop (empty, openbox, weston or kwin)" >&2; exit 1 ;;
 esac
 
 wait_until() {  # wait_until <what> <command ...>: tries for ten seconds
@@ -49,6 +50,22 @@ start_openbox() {
     tint2 -c "$here/tint2rc" >"$work/tint2.log" 2>&1 &
     desktop_pids+=($!)
     wait_until "tint2" panel_shown
+}
+
+# --- KWin ---------------------------------------------------------------------------------
+
+start_kwin() {
+    for tool in kwin_x11 dbus-daemon; do
+        command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; exit 1; }
+    done
+    # KWin wants a session bus; the run's own, ended with the session.
+    local bus
+    bus=$(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+    export DBUS_SESSION_BUS_ADDRESS=${bus%%$'\n'*}
+    desktop_pids+=("${bus##*$'\n'}")
+    XDG_RUNTIME_DIR=$work/runtime kwin_x11 --replace >"$work/kwin.log" 2>&1 &
+    desktop_pids+=($!)
+    wait_until "kwin" wm_runs
 }
 
 # --- Weston nested in the X server ------------------------------------------------------
@@ -93,6 +110,7 @@ wayland_keyboard() { python3 "$here/wayland_log.py" keyboard "$weston_log" "$wes
 case $desktop in
     openbox) start_openbox ;;
     weston) start_weston ;;
+    kwin) start_kwin ;;
 esac
 
 # Called as a program starts.

@@ -37,6 +37,21 @@ protected:
     void Load() override { ++loads; }
 };
 
+// Notes the titles of the program's other windows while it loads.
+class TitleProbeForm : public Form {
+public:
+    using Form::Form;
+    QStringList otherTitles;
+
+protected:
+    void Load() override
+    {
+        for (Form *other : program().loadedForms())
+            if (other != this)
+                otherTitles << other->window()->windowTitle();
+    }
+};
+
 FormDesign plainDesign(const QString &name)
 {
     return {.name = name, .width = 3000, .height = 2000, .background = Qt::green};
@@ -81,6 +96,24 @@ private Q_SLOTS:
         QCOMPARE(services.messages[0].buttons, MessageButtons::YesNo);
         QCOMPARE(services.messages[0].icon, MessageIcon::Question);
         QCOMPARE(services.ended, yes ? 1 : 0);
+    }
+
+    // Desktops number windows of one title that are there at once; the window
+    // left behind has given up the title before the next one comes.
+    void theNextWindowIsTheOnlyOneWithTheTitle()
+    {
+        RecordingServices services;
+        RandomSource random;
+        Program program(Edition::Two, services, random);
+        Form &start = program.addForm(std::make_unique<CountingForm>(program, plainDesign("FormAvvio")));
+        auto &menu = static_cast<TitleProbeForm &>(
+            program.addForm(std::make_unique<TitleProbeForm>(program, plainDesign("FormMenu"))));
+        start.show();
+        QCOMPARE(start.window()->windowTitle(), services.title);
+        program.passTo(menu, start);
+        QCOMPARE(menu.otherTitles, QStringList{QStringLiteral("FormAvvio")});
+        QCOMPARE(menu.window()->windowTitle(), services.title);
+        QVERIFY(!start.isLoaded());
     }
 
     void returnToMenu_data()
