@@ -1,5 +1,7 @@
 #include "EmojiGlyph.h"
 
+#include "InkBounds.h"
+
 #include <QFont>
 #include <QFontInfo>
 #include <QPainter>
@@ -21,23 +23,6 @@ QFont emojiFont(const QString &family, int inkPixelSize)
     font.setPixelSize(fontSizeForInk(inkPixelSize));
     font.setStyleStrategy(QFont::NoFontMerging);
     return font;
-}
-
-QRect inkBounds(const QImage &image)
-{
-    int left = image.width(), right = -1, top = image.height(), bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(line[x]) < 8)
-                continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    }
-    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 }  // namespace
@@ -73,7 +58,7 @@ QImage renderEmoji(const QString &family, const QString &text, int pixelSize)
 
 QImage croppedToInk(const QImage &image)
 {
-    const QRect ink = inkBounds(image);
+    const QRect ink = inkBounds(image, 8);
     return ink.isNull() ? QImage() : image.copy(ink);
 }
 

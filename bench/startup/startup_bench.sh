@@ -27,14 +27,11 @@ finish() {
 trap finish EXIT
 
 # A black root window (-br), so the probe sees the first paint.
-Xvfb -displayfd 3 -screen 0 "${screen_w}x${screen_h}x24" -br -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [[ -s $work/display ]] && break
-    sleep 0.1
-done
-[[ -s $work/display ]] || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(head -n1 "$work/display")
+# shellcheck source=../../tests/e2e/x_server.sh
+source "$(dirname "$0")/../../tests/e2e/x_server.sh"
+start_x_server "${screen_w}x${screen_h}" xvfb -br
+xvfb_pid=$x_server_pid
+export DISPLAY=$x_display
 export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config
 
 programs=(minimal_window text_window zorbatel2)

@@ -21,14 +21,11 @@ finish() {
 }
 trap finish EXIT
 
-Xvfb -noreset -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [[ -s $work/display ]] && break
-    sleep 0.1
-done
-[[ -s $work/display ]] || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(head -n1 "$work/display")
+# shellcheck source=x_server.sh
+source "$here/x_server.sh"
+start_x_server 1280x800 xvfb -noreset
+xvfb_pid=$x_server_pid
+export DISPLAY=$x_display
 
 status=0
 for edition in 2 1; do

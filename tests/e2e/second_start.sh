@@ -73,10 +73,9 @@ await minimized "the start window is not minimized" is_minimized "$start_window"
 
 # --- a copy on another display ------------------------------------------------------------
 
-Xvfb -noreset -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display2" >"$work/xvfb2.log" 2>&1 &
-other_pids+=($!)
-await other-display "the second X server does not start" test -s "$work/display2"
-other_display=:$(head -n1 "$work/display2")
+start_x_server 800x600 xvfb2 -noreset
+other_pids+=("$x_server_pid")
+other_display=$x_display
 DISPLAY=$other_display XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config "$program" >>"$work/program.log" 2>&1 &
 other_copy=$!
 other_pids+=("$other_copy")

@@ -49,20 +49,14 @@ fail() {
 
 # --- the X server, the desktop and the program ------------------------------
 
-# Xvfb picks a free display itself and writes its number to the given descriptor.
-Xvfb -noreset -displayfd 3 -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [[ -s $work/display ]] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
-    sleep 0.1
-done
-DISPLAY=:$(head -n1 "$work/display")
-export DISPLAY
+# shellcheck source=x_server.sh
+source "$here/x_server.sh"
+start_x_server "${screen_w}x${screen_h}" xvfb -noreset
+xvfb_pid=$x_server_pid
+export DISPLAY=$x_display
 # The suite runs headless widget tests with the offscreen platform; this
 # run needs the real X server.
 export QT_QPA_PLATFORM=xcb
-[[ $DISPLAY != ":" ]] || { echo "Xvfb gave no display number" >&2; exit 1; }
 # A first start speaks the desktop's language: the runs see the designed
 # Italian texts whatever the language of the machine that runs them.
 export LANG=C.UTF-8

@@ -1,5 +1,7 @@
 #include "ReadableText.h"
 
+#include "assets/artwork/InkBounds.h"
+
 #include <QEvent>
 #include <QHash>
 #include <QPainter>
@@ -19,24 +21,6 @@ QColor haloColour(const QColor &window)
     constexpr double tint = 0.2;
     const auto mix = [](int channel) { return static_cast<int>(std::lround(255 * (1 - tint) + channel * tint)); };
     return QColor(mix(window.red()), mix(window.green()), mix(window.blue()));
-}
-
-// Where the control draws anything at all, device pixels.
-QRect inkedArea(const QImage &drawn)
-{
-    int left = drawn.width(), right = -1, top = drawn.height(), bottom = -1;
-    for (int y = 0; y < drawn.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(drawn.constScanLine(y));
-        for (int x = 0; x < drawn.width(); ++x) {
-            if (qAlpha(line[x]) == 0)
-                continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    }
-    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 }  // namespace
@@ -68,7 +52,8 @@ bool TextHalo::eventFilter(QObject *watched, QEvent *event)
 void TextHalo::makeHalo(const QImage &drawn, double radius, const QColor &colour)
 {
     halo_ = QImage();
-    const QRect inked = inkedArea(drawn);
+    // Where the control draws anything at all, device pixels.
+    const QRect inked = assets::inkBounds(drawn, 1);
     if (inked.isEmpty())
         return;
     // The silhouette of what the control draws, drawn again all round each
