@@ -49,7 +49,10 @@ for size in "${sizes[@]}"; do
     Xvfb "$display" -screen 0 "${w}x${h}x24" -nolisten tcp >/dev/null 2>&1 &
     xvfb=$!; pids+=("$xvfb"); sleep 1
     for window in start menu 1 2 3 4 5 6 7 8 9 10; do
-        DISPLAY=$display XDG_RUNTIME_DIR=$runtime "$bin" >/dev/null 2>&1 &
+        # A settings folder of its own and no desktop language the program
+        # speaks: the designed Italian texts, whoever takes the shots.
+        DISPLAY=$display XDG_RUNTIME_DIR=$runtime XDG_CONFIG_HOME=$runtime/config LANG=C.UTF-8 LANGUAGE= LC_ALL= \
+            "$bin" >/dev/null 2>&1 &
         app=$!; sleep 1.5
         if [ "$window" != start ]; then
             read -r x y < <(point "${start_button[0]}" "${start_button[1]}" "${start_design[0]}" "${start_design[1]}" 0 "$w" "$h")
