@@ -212,7 +212,8 @@ try_answers() {
     shift
     answered=''
     while (( $# >= 2 )); do
-        step=answer$i
+        # Named after the question, so the shots of a later one keep these.
+        step=$opening-answer$i
         click "$1" "$2"
         shift 2
         wait_for_change "$before" "$step"
