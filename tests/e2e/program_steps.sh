@@ -213,13 +213,14 @@ judge_answer() {
 
 # try_answers <opening shot> <x y> ...: clicks the answer buttons at these
 # places in turn, each answer read back by judge_answer (the script's `rest`
-# parks the pointer), until the right one; sets `answered` to its shot.
+# parks the pointer), until the right one; sets `answered` to its shot, named
+# after the opening shot so that the next question's shots keep it.
 try_answers() {
     local opening=$1 before=$1 step i=0
     shift
     answered=''
     while (( $# >= 2 )); do
-        step=answer$i
+        step=$opening-answer$i
         click "$1" "$2"
         shift 2
         wait_for_change "$before" "$step"
