@@ -10,7 +10,9 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "inside or outside; zorbatel2 shows a red and a blue curve that overlap and"
     "asks for one of four places. Answers are given with buttons or by dragging"
     "symbols, and each is scored at once with a face, a sound and two counters."
-    "zorbatel2 speaks Italian, English, French, German and Spanish.")
+    "zorbatel2 speaks Italian, English, French, German, Spanish, Portuguese,"
+    "Dutch, Polish, Romanian, Catalan, Swedish, Danish, Norwegian, Finnish,"
+    "Hungarian, Czech, Slovenian, Croatian, Greek, Turkish, Ukrainian and Russian.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY zorbatel)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

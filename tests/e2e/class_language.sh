@@ -61,7 +61,10 @@ class_file=/etc/zorbatel/LangSetting.ini
 expect_no_class_setting() { [[ ! -e $class_file ]] || fail "$1" "$class_file was written"; }
 
 expect_status list 0 runuser -u nobody -- "$zorbatel2" --list-languages
-[[ $(cat "$work/out") == $'Deutsch\nEnglish\nEspañol\nFrançais\nItaliano' ]] ||
+# By name without regard to letter case: Latin, then Greek, then Cyrillic.
+listed=(Català Dansk Deutsch English Español Français Hrvatski Italiano Magyar Nederlands Norsk Polski
+        Português Română Slovenščina Suomi Svenska Türkçe Čeština Ελληνικά Русский Українська)
+[[ $(cat "$work/out") == "$(printf '%s\n' "${listed[@]}")" ]] ||
     fail list "the languages listed: $(cat "$work/out")"
 expect_status help 0 "$zorbatel2" --help
 grep -q -- '--set-class-language NAME' "$work/out" && grep -q '^Exit status' "$work/out" ||
@@ -91,8 +94,7 @@ launch "$zorbatel2" "${as_root[@]}"
 settle root-start
 read -r -a avvio_place <<<"$(avvio_inside)"
 avvio_to_menu root-start root-menu
-# Five entries by file name: Deutsch, English, Español, Français, Italiano.
-choose_language root-menu root-french 3 5
+choose_language root-menu root-french Français "$zorbatel2"
 grep -qx 'CurrentLanguage=Français' "$root_home/.config/zorbatel2/LangSetting.ini" 2>/dev/null ||
     fail root-french "the choice is not in root's own configuration folder"
 [[ $(folder_state "$installed") == "$installed_state" ]] || fail root-french "the program folder changed"

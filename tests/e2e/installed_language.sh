@@ -38,8 +38,7 @@ launch "$prefix/bin/zorbatel2" "${as_user[@]}"
 settle start
 read -r -a avvio_place <<<"$(avvio_inside)"
 avvio_to_menu start menu
-# Five entries by file name: Deutsch, English, Español, Français, Italiano.
-choose_language menu english 1 5
+choose_language menu english English "$prefix/bin/zorbatel2"
 [[ $(cat "$prefix"/lib/zorbatel/LangSetting.ini) == "$installed_setting" ]] ||
     fail english "the choice was written into the installed program folder"
 grep -qx 'CurrentLanguage=English' "$home/.config/zorbatel2/LangSetting.ini" 2>/dev/null ||

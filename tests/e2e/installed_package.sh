@@ -37,17 +37,15 @@ expect_verified() {
 }
 
 # Whoever runs it (a command prefix): zorbatel2 from its launcher, a choice
-# in "Lingua" (entry `file` of the installed translations), then the exit
+# in "Lingua" (the language `file` of the installed translations), then the exit
 # question answered Yes; `step` names the screenshots.
 choose_and_leave() {
-    local step=$1 file=$2 index ex ey
+    local step=$1 file=$2 ex ey
     shift 2
-    index=$(printf '%s\n' "${languages[@]}" | grep -nx "$file" | cut -d: -f1)
-    [[ -n $index ]] || fail "$step" "$file is not installed"
     launch /usr/bin/zorbatel2 "$@"
     settle "$step-start"
     avvio_to_menu "$step-start" "$step-menu"
-    choose_language "$step-menu" "$step-chosen" $((index - 1)) "${#languages[@]}"
+    choose_language "$step-menu" "$step-chosen" "$file" /usr/bin/zorbatel2
     read -r ex ey <<<"$(menu_control_centre "$step-chosen" 5040 5640 3700 975)"  # "Esci"
     windows_before=$(visible_windows)
     click "$ex" "$ey"
@@ -74,8 +72,9 @@ for program in zorbatel zorbatel2; do
 done
 [[ -f /usr/share/doc/zorbatel/copyright && -f /usr/share/doc/zorbatel/README.md ]] ||
     fail install "no copyright or README in /usr/share/doc/zorbatel"
-# The "Lingua" menu lists the translation files by name.
-mapfile -t languages < <(cd /usr/lib/zorbatel && LC_ALL=C printf '%s\n' *.lng | sed 's/\.lng$//')
+# Every shipped translation, whatever the letters of its name.
+[[ $(cd /usr/lib/zorbatel && printf '%s\n' *.lng) == "$(cd "$here/../../edition2/language/translations" && printf '%s\n' *.lng)" ]] ||
+    fail install "the translation files installed are not those shipped: $(ls /usr/lib/zorbatel)"
 
 # --- root, as a teacher with sudo ----------------------------------------------------------------
 

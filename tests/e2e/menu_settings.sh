@@ -56,8 +56,7 @@ expect_same sounds-off menu-again "${tick[@]}" "on the menu opened again, the un
 
 # --- "Lingua" -> "English" --------------------------------------------------------------
 
-# Five entries by file name: Deutsch, English, Español, Français, Italiano.
-choose_language menu-again english 1 5
+choose_language menu-again english English "$program"
 rest english
 expect_change menu-again english "${exit_button[@]}" "the caption of \"Esci\""
 expect_change menu-again english "${check_caption[@]}" "the caption of \"Suoni attivati\""

@@ -117,10 +117,17 @@ avvio_inside() {
     echo $((left + 3)) $((top + 3)) $(($(px 6255 0 8505) - left - 6)) $(($(py 6135 0 6525 0) - top - 6))
 }
 
-# Opens "Lingua" on the menu shot as `menu` and clicks its entry `index`
-# (from 0) of `count`; the menu after the choice is shot as `next`.
+# Opens "Lingua" on the menu shot as `menu` and clicks the entry of
+# `language` among those the program at `path` lists (in the menu's order);
+# the menu after the choice is shot as `next`.
 choose_language() {
-    local menu=$1 next=$2 index=$3 count=$4 bar mx my mw mh
+    local menu=$1 next=$2 language=$3 path=$4 bar mx my mw mh index count listed
+    mapfile -t listed < <(env -u DISPLAY -u WAYLAND_DISPLAY "$path" --list-languages)
+    count=${#listed[@]}
+    for index in "${!listed[@]}"; do
+        [[ ${listed[index]} == "$language" ]] && break
+    done
+    [[ ${listed[index]} == "$language" ]] || fail "$menu" "$language is not among the languages: ${listed[*]}"
     bar=$(menu_bar_height "$menu")
     mapfile -t entries < <(menu_entries "$menu" "$bar")
     (( ${#entries[@]} == 1 )) || fail "$menu" "menu bar entries found at x = ${entries[*]}; expected \"Lingua\" alone"
@@ -206,7 +213,8 @@ judge_answer() {
 
 # try_answers <opening shot> <x y> ...: clicks the answer buttons at these
 # places in turn, each answer read back by judge_answer (the script's `rest`
-# parks the pointer), until the right one; sets `answered` to its shot.
+# parks the pointer), until the right one; sets `answered` to its shot, named
+# after the opening shot so that the next question's shots keep it.
 try_answers() {
     local opening=$1 before=$1 step i=0
     shift

@@ -41,6 +41,8 @@ private slots:
     void fileWithoutLocaleMatchesNothing();
     void fileForTheDesktop_data();
     void fileForTheDesktop();
+    void shippedFileForTheDesktop_data();
+    void shippedFileForTheDesktop();
 
 private:
     ShippedProgramFolders folders_;
@@ -132,6 +134,31 @@ void DesktopLanguageTest::fileForTheDesktop() {
         writeFixtureFile(folder.filePath(file.section(u'=', 0, 0) + ".lng"), section + "[Strings]\r\n");
     }
     const auto translations = language::translationFiles(folder.path());
+    const language::TranslationFile *found = language::desktopLanguageFile(translations, desktop);
+    QCOMPARE(found ? found->language : QString(), expected);
+}
+
+void DesktopLanguageTest::shippedFileForTheDesktop_data() {
+    QTest::addColumn<QStringList>("desktop");
+    QTest::addColumn<QString>("expected");
+    // Each shipped file answers its own language, so no two claim one.
+    for (const language::TranslationFile &file : language::translationFiles(QStringLiteral(ZORBATEL_TRANSLATIONS_DIR))) {
+        const auto values = language::readTranslationFile(file);
+        QVERIFY(values.has_value());
+        const QLocale locale(values->value("Language", "Locale"));
+        QTest::newRow(qPrintable(file.language)) << locale.uiLanguages() << file.language;
+    }
+    // What Qt makes of LANG: Norwegian desktops name Bokmål "nb" or, older, "no".
+    QTest::newRow("LANG=nb_NO.UTF-8") << QStringList{"nb-NO", "nb-Latn-NO", "nb"} << "Norsk";
+    QTest::newRow("LANG=no_NO.UTF-8") << QStringList{"no-NO", "nb-Latn-NO", "nb-NO", "nb"} << "Norsk";
+    QTest::newRow("LANG=pt_PT.UTF-8") << QStringList{"pt-PT", "pt-Latn-PT"} << QString::fromUtf8("Português");
+    QTest::newRow("LANG=el_GR.UTF-8") << QStringList{"el-GR", "el-Grek-GR", "el"} << QString::fromUtf8("Ελληνικά");
+}
+
+void DesktopLanguageTest::shippedFileForTheDesktop() {
+    QFETCH(QStringList, desktop);
+    QFETCH(QString, expected);
+    const auto translations = language::translationFiles(QStringLiteral(ZORBATEL_TRANSLATIONS_DIR));
     const language::TranslationFile *found = language::desktopLanguageFile(translations, desktop);
     QCOMPARE(found ? found->language : QString(), expected);
 }

@@ -11,11 +11,14 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QLocale>
+#include <QRawFont>
 #include <QStyle>
 
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace zorbatel;
 using namespace zorbatel::language;
@@ -49,6 +52,26 @@ qsizetype trailingBlanks(const QString &text) {
     while (count < text.size() && text[text.size() - 1 - count] == u' ')
         ++count;
     return count;
+}
+
+// The text fonts of the package's font dependencies (fonts-liberation2,
+// fonts-comic-neue). A letter none of them has may show as an empty box on a
+// classroom computer that has no other fonts.
+const QStringList PackageFonts = {QStringLiteral("Liberation Sans"), QStringLiteral("Comic Neue")};
+
+// The first letter of `text` that no package font among `families` draws;
+// null when all are drawn.
+char32_t undrawnLetter(const QString &text, const QStringList &families) {
+    std::vector<QRawFont> fonts;
+    for (const QString &family : families) {
+        if (PackageFonts.contains(family))
+            fonts.push_back(QRawFont::fromFont(QFont(family)));
+    }
+    for (const char32_t letter : text.toUcs4()) {
+        if (std::none_of(fonts.begin(), fonts.end(), [&](const QRawFont &font) { return font.supportsCharacter(letter); }))
+            return letter;
+    }
+    return 0;
 }
 
 QString translationFile(const QString &language) { return TranslationsDir + u'/' + language + QStringLiteral(".lng"); }
@@ -92,6 +115,8 @@ private slots:
     void everyCaptionFitsItsControl();
     void namesItsLocale_data();
     void namesItsLocale();
+    void everyShownLetterHasAPackageFont_data();
+    void everyShownLetterHasAPackageFont();
     void italianIsTheDesignedText();
     void settingNamesNoLanguage();
 };
@@ -189,6 +214,36 @@ void ShippedTranslationsTest::namesItsLocale() {
     QVERIFY2(!locale.isEmpty(), "no [Language] Locale");
     QVERIFY2(QLocale(locale).language() != QLocale::C, qPrintable(locale));
     QCOMPARE(QLocale(locale).name().section(u'_', 0, 0), locale.section(u'_', 0, 0));
+}
+
+void ShippedTranslationsTest::everyShownLetterHasAPackageFont_data() {
+    for (const QString &family : PackageFonts)
+        QVERIFY2(QRawFont::fromFont(QFont(family)).familyName() == family, qPrintable(family + " is not installed"));
+    everyCaptionAndStringIsThere_data();
+}
+
+// A caption with a design font is drawn by that font's families, the first
+// that has the letter; menus and boxes by any font there is.
+void ShippedTranslationsTest::everyShownLetterHasAPackageFont() {
+    QFETCH(QString, language);
+    const auto file = readProfile(translationFile(language));
+    QVERIFY(file.has_value());
+    std::vector<std::pair<QString, QStringList>> shown{{language, PackageFonts}};  // the language menu's entry
+    for (const QString &id : StringIds)
+        shown.emplace_back(file->value("Strings", id), PackageFonts);
+    for (const FormDesign &window : edition2Windows()) {
+        for (const ControlDesign &control : window.controls) {
+            if (isTranslatableCaption(control))
+                shown.emplace_back(file->value(window.name, captionKey(control)),
+                                   control.font ? designFont(*control.font).families() : PackageFonts);
+        }
+    }
+    for (const auto &[text, families] : shown) {
+        const char32_t letter = undrawnLetter(text, families);
+        QVERIFY2(letter == 0, qPrintable(QStringLiteral("\"%1\": no font of %2 has U+%3")
+                                              .arg(text, families.join(u'/'))
+                                              .arg(quint32(letter), 4, 16, QLatin1Char('0'))));
+    }
 }
 
 void ShippedTranslationsTest::italianIsTheDesignedText() {
