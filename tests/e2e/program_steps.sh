@@ -220,7 +220,6 @@ try_answers() {
     shift
     answered=''
     while (( $# >= 2 )); do
-        # Named after the question, so the shots of a later one keep these.
         step=$opening-answer$i
         click "$1" "$2"
         shift 2
