@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <vector>
 
 namespace zorbatel::language {
@@ -22,6 +23,11 @@ int fit(const QString &localeName, const QLocale &wanted) {
 }  // namespace
 
 const TranslationFile *desktopLanguageFile(const QList<TranslationFile> &files, const QStringList &desktopLanguages) {
+    // A desktop that names no language (the "C" locale) needs no file read at all.
+    const bool wantsSome = std::any_of(desktopLanguages.begin(), desktopLanguages.end(),
+                                       [](const QString &name) { return QLocale(name).language() != QLocale::C; });
+    if (!wantsSome)
+        return nullptr;
     std::vector<std::pair<const TranslationFile *, QString>> locales;
     for (const TranslationFile &file : files) {
         const auto values = readTranslationFile(file);

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -22,6 +23,25 @@ QColor haloColour(const QColor &window)
     const auto mix = [](int channel) { return static_cast<int>(std::lround(255 * (1 - tint) + channel * tint)); };
     return QColor(mix(window.red()), mix(window.green()), mix(window.blue()));
 }
+
+// Relative luminance and contrast ratio as the readability guidelines define them.
+double luminance(const QColor &colour)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Text this far from its background reads well bare, with room to spare
+// over the 4.5:1 that easy reading needs; only darker colours get a halo.
+constexpr double BareTextContrast = 7;
 
 }  // namespace
 
@@ -82,9 +102,15 @@ void TextHalo::makeHalo(const QImage &drawn, double radius, const QColor &colour
 
 void TextHalo::draw(QPainter *painter)
 {
+    // The halo is pale, made for the designed dark letters: a window colour
+    // light enough for black ones needs none.
+    if (!text_ || contrast(Qt::black, text_->palette().color(QPalette::Window)) >= BareTextContrast) {
+        drawSource(painter);
+        return;
+    }
     QPoint offset;
     const QPixmap source = sourcePixmap(Qt::LogicalCoordinates, &offset, PadToEffectiveBoundingRect);
-    if (source.isNull() || !text_)
+    if (source.isNull())
         return;
     // Controls repaint often unchanged (a check box on hovering): the halo is
     // made again only when what they draw changes.

@@ -8,8 +8,8 @@ namespace zorbatel {
 
 // Keeps a text that stands straight on the window colour readable on every
 // background the window takes: black letters on the darkest of them (pure
-// blue, brown) are hard to read, so each letter gets a pale halo of the
-// window colour. The text keeps its colour, font, place and size; the halo
+// blue, brown) are hard to read, so on such colours each letter gets a pale
+// halo of the window colour. The text keeps its colour, font, place and size; the halo
 // may reach a little past the control's edges.
 class TextHalo : public QGraphicsEffect {
     Q_OBJECT
