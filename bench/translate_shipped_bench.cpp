@@ -1,12 +1,14 @@
-// Time of one translation walk with the language file chosen in the program
-// folder (a shipped one, about 3,000 bytes) over each kind of edition 2
-// window, as the program does at every Load: read and parse the file, then
-// set the texts of every control. The 64,000-byte case is translate_bench.
+// Time of one translation walk with the language file in use (a shipped
+// one: the desktop's Italian unless a choice is stored) over each kind of
+// edition 2 window, as the program does at every Load: read and parse the
+// file, then set the texts of every control. The 64,000-byte case is translate_bench.
 #include "support/DrivenProgram.h"
 #include "support/Figures.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+
+#include <cstdio>
 
 using namespace zorbatel;
 using zorbatel::bench::DrivenProgram;
@@ -35,9 +37,16 @@ double medianWalk(LanguageSupport &language, Form &window)
 
 int main(int argc, char *argv[])
 {
+    // With no language chosen the program speaks the desktop's; a desktop
+    // without one would leave nothing to translate.
+    qputenv("LANGUAGE", "it");
     QApplication app(argc, argv);
     DrivenProgram driven(Edition::Two, QStringLiteral(ZORBATEL_PROGRAM_DIR));
     Program &program = driven.program();
+    if (program.language->LanguageString(QStringLiteral("0001")).isEmpty()) {
+        std::fprintf(stderr, "no language file in use: nothing to measure\n");
+        return 1;
+    }
     for (Form *window : program.loadedForms())
         window->close();
     DrivenProgram::settle();

@@ -1,6 +1,7 @@
 #include "shell/Main.h"
 #include "shell/Program.h"
 #include "shell/forms/Form.h"
+#include "shell/services/ShowRequest.h"
 #include "shell/services/SingleInstance.h"
 #include "tests/support/RecordingServices.h"
 
@@ -8,6 +9,10 @@
 #include <QtTest>
 
 #include <map>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace zorbatel;
 using zorbatel::testing::RecordingServices;
@@ -285,6 +290,61 @@ private Q_SLOTS:
         showCurrentWindow(program);
         QTRY_COMPARE(QApplication::activeWindow(), question ? &box : menu.window());
         QVERIFY(!menu.window()->isMinimized());
+    }
+
+    // What reaches the running copy's socket: only the whole request shows
+    // it; a socket file left by a copy that ended is replaced.
+    void showRequestReachesTheRunningCopy_data()
+    {
+        QTest::addColumn<QByteArray>("sent");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("the request") << QByteArray("show\n") << 1;
+        QTest::newRow("in two pieces") << QByteArray("sh|ow\n") << 1;
+        QTest::newRow("something else") << QByteArray("hello") << 0;
+        QTest::newRow("cut short") << QByteArray("sho") << 0;
+        QTest::newRow("nothing") << QByteArray() << 0;
+    }
+    void showRequestReachesTheRunningCopy()
+    {
+        QFETCH(QByteArray, sent);
+        QFETCH(int, shown);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("show"));
+        QFile left(path);
+        QVERIFY(left.open(QIODevice::WriteOnly));
+        left.close();
+        int shows = 0;
+        ShowRequestListener listener(path, [&shows] { ++shows; });
+        QVERIFY2(listener.isListening(), qPrintable(listener.errorString()));
+
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        qstrncpy(address.sun_path, QFile::encodeName(path).constData(), sizeof address.sun_path);
+        QCOMPARE(::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+        for (const QByteArray &piece : sent.split('|')) {
+            QCOMPARE(::send(fd, piece.constData(), static_cast<std::size_t>(piece.size()), 0), piece.size());
+            QTest::qWait(20);
+        }
+        ::close(fd);
+        QTest::qWait(50);
+        QCOMPARE(shows, shown);
+        // The listener still answers the next start.
+        QVERIFY(sendShowRequest(path));
+        QTRY_COMPARE(shows, shown + 1);
+    }
+
+    void showRequestWithNobodyListeningFails()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("show"));
+        QVERIFY(!sendShowRequest(path));
+        {
+            ShowRequestListener ended(path, [] {});
+            QVERIFY(ended.isListening());
+        }
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(!sendShowRequest(folder.filePath(QString(200, u'x'))));
     }
 
     void secondInstanceIsDetectedAndStaleLockRecovered()
