@@ -28,10 +28,11 @@ const TranslationFile *desktopLanguageFile(const QList<TranslationFile> &files, 
                                        [](const QString &name) { return QLocale(name).language() != QLocale::C; });
     if (!wantsSome)
         return nullptr;
+    const QString section = QStringLiteral("Language");
     std::vector<std::pair<const TranslationFile *, QString>> locales;
     for (const TranslationFile &file : files) {
-        const auto values = readTranslationFile(file);
-        const QString locale = values ? values->value(QStringLiteral("Language"), QStringLiteral("Locale")) : QString();
+        const auto values = readTranslationFile(file, section);
+        const QString locale = values ? values->value(section, QStringLiteral("Locale")) : QString();
         if (!locale.isEmpty())
             locales.emplace_back(&file, locale);
     }

@@ -64,15 +64,15 @@ bool isOneLine(const QString &value) { return !value.contains(u'\n') && !value.c
 
 }  // namespace
 
-std::optional<ProfileValues> readProfile(const QString &path) {
+std::optional<ProfileValues> readProfile(const QString &path, QStringView onlySection) {
     const RegularFileRead read = readProfileBytes(path);
     if (read.status != Status::Read)
         return std::nullopt;
-    return ProfileValues::parse(decodeProfileText(read.bytes).text);
+    return ProfileValues::parse(decodeProfileText(read.bytes).text, onlySection);
 }
 
 std::optional<QString> readProfileValue(const QString &path, const QString &section, const QString &key) {
-    const auto values = readProfile(path);
+    const auto values = readProfile(path, section);
     if (!values)
         return std::nullopt;
     return values->value(section, key);

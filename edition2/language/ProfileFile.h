@@ -19,8 +19,8 @@ inline constexpr qint64 MaxProfileFileBytes = 4 * 1024 * 1024;
 
 // Nothing when the file cannot be read: missing, not a regular file (a pipe,
 // a device, a folder) or larger than MaxProfileFileBytes. The last two are
-// told on standard error.
-std::optional<ProfileValues> readProfile(const QString &path);
+// told on standard error. With `onlySection`, that section alone is read.
+std::optional<ProfileValues> readProfile(const QString &path, QStringView onlySection = {});
 
 std::optional<QString> readProfileValue(const QString &path, const QString &section, const QString &key);
 

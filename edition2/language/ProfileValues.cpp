@@ -33,7 +33,7 @@ size_t qHash(ProfileName name, size_t seed) {
     return hash;
 }
 
-ProfileValues ProfileValues::parse(const QString &text) {
+ProfileValues ProfileValues::parse(const QString &text, QStringView onlySection) {
     ProfileValues values;
     values.text_ = text;
     QHash<ProfileName, QStringView> *section = nullptr;
@@ -47,7 +47,10 @@ ProfileValues ProfileValues::parse(const QString &text) {
         if (parsed.kind == ProfileLine::Kind::Section) {
             // Only the first copy of a repeated section counts.
             const ProfileName name{parsed.name};
-            section = values.sections_.contains(name) ? nullptr : &values.sections_[name];
+            const bool wanted = onlySection.isEmpty() || name == ProfileName{onlySection};
+            if (!wanted && section && !onlySection.isEmpty())
+                break;
+            section = !wanted || values.sections_.contains(name) ? nullptr : &values.sections_[name];
         } else if (parsed.kind == ProfileLine::Kind::Entry && section && !section->contains(ProfileName{parsed.name})) {
             section->insert(ProfileName{parsed.name}, parsed.value);
         }

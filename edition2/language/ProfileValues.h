@@ -20,7 +20,9 @@ class ProfileValues {
 public:
     static constexpr qsizetype MaxValueLength = 511;
 
-    static ProfileValues parse(const QString &text);
+    // With `onlySection`, that section alone is kept and the text after it
+    // is not looked at: what a caller wanting one value of many files needs.
+    static ProfileValues parse(const QString &text, QStringView onlySection = {});
 
     // One pair of enclosing quotes removed, at most MaxValueLength characters;
     // empty when the section or the key is missing.

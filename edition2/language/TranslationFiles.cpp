@@ -35,12 +35,12 @@ bool isRegularFile(DIR *folder, const char *name) {
 
 // A path that is not valid UTF-8 has no text form that Qt opens: the file is
 // opened by its bytes and read through the path of that open descriptor.
-std::optional<ProfileValues> readByBytes(const QByteArray &filePath) {
+std::optional<ProfileValues> readByBytes(const QByteArray &filePath, QStringView onlySection) {
     const int descriptor = ::open(filePath.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0)
         return std::nullopt;
     const auto closeDescriptor = qScopeGuard([descriptor] { ::close(descriptor); });
-    return readProfile(QStringLiteral("/proc/self/fd/%1").arg(descriptor));
+    return readProfile(QStringLiteral("/proc/self/fd/%1").arg(descriptor), onlySection);
 }
 
 }  // namespace
@@ -98,11 +98,11 @@ const TranslationFile *findTranslationFile(const QList<TranslationFile> &files, 
     return nullptr;
 }
 
-std::optional<ProfileValues> readTranslationFile(const TranslationFile &file) {
+std::optional<ProfileValues> readTranslationFile(const TranslationFile &file, QStringView onlySection) {
     const QString path = QFile::decodeName(file.filePath);
     if (QFile::encodeName(path) != file.filePath)
-        return readByBytes(file.filePath);
-    return readProfile(path);
+        return readByBytes(file.filePath, onlySection);
+    return readProfile(path, onlySection);
 }
 
 std::optional<ProfileValues> readTranslation(const QString &programFolder, const QString &language) {

@@ -34,7 +34,8 @@ QList<TranslationFile> translationFiles(const QString &programFolder);
 // name differs from it only in letter case. Null when there is none.
 const TranslationFile *findTranslationFile(const QList<TranslationFile> &files, const QString &language);
 
-std::optional<ProfileValues> readTranslationFile(const TranslationFile &file);
+// With `onlySection`, that section alone is read (see readProfile).
+std::optional<ProfileValues> readTranslationFile(const TranslationFile &file, QStringView onlySection = {});
 
 // The values of a language's file, looked for as `findTranslationFile`
 // does; nothing when there is no file to read.

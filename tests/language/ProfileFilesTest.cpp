@@ -103,9 +103,14 @@ void ProfileFilesTest::readsValue() {
     QFETCH(QString, key);
     QFETCH(QString, expected);
     QTemporaryDir dir;
-    const auto value = readProfileValue(writeFixture(dir, "X.lng", file), section, key);
+    const QString path = writeFixture(dir, "X.lng", file);
+    const auto value = readProfileValue(path, section, key);
     QVERIFY(value.has_value());
     QCOMPARE(*value, expected);
+    // The whole file read at once says the same.
+    const auto whole = readProfile(path);
+    QVERIFY(whole.has_value());
+    QCOMPARE(whole->value(section, key), expected);
 }
 
 void ProfileFilesTest::missingFileFails() {
