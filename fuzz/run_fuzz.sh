@@ -26,7 +26,7 @@ cmake --build --preset fuzz -j 2
 corpus=build/fuzz/corpus/$target
 findings=build/fuzz/findings
 mkdir -p "$corpus" "$findings"
-export LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan.supp
+export LSAN_OPTIONS=suppressions=$PWD/tests/support/lsan.supp
 # A slow input (-timeout, seconds) or one that needs too much memory counts
 # as a finding, like a crash.
 case $target in

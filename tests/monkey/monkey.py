@@ -26,6 +26,9 @@ import sys
 import tempfile
 import time
 
+# Leaks of the libraries under Qt, which are not ours to mend.
+LEAK_SUPPRESSIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "lsan.supp")
+
 SCREEN_W, SCREEN_H = 1024, 768
 KEYS = ["Tab", "shift+Tab", "space", "Return", "Escape", "Up", "Down", "Left", "Right",
         "Home", "End", "a", "z", "1", "F1", "F4", "alt", "alt+e", "alt+l", "ctrl+w", "ctrl+q"]
@@ -213,6 +216,7 @@ def run(args):
         env = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=runtime, HOME=work,
                    XDG_CONFIG_HOME=os.path.join(work, "config"))
         env.pop("QT_QPA_PLATFORM", None)
+        env.setdefault("LSAN_OPTIONS", "suppressions=" + LEAK_SUPPRESSIONS)
         with open(log_path, "w") as log:
             program = Program(program_copy(args.program, work, args.cut_sound), env, log)
             program.start()
