@@ -48,7 +48,7 @@ ProfileValues ProfileValues::parse(const QString &text, QStringView onlySection)
             // Only the first copy of a repeated section counts.
             const ProfileName name{parsed.name};
             const bool wanted = onlySection.isEmpty() || name == ProfileName{onlySection};
-            if (!wanted && section && !onlySection.isEmpty())
+            if (!wanted && section)  // the one section wanted is over
                 break;
             section = !wanted || values.sections_.contains(name) ? nullptr : &values.sections_[name];
         } else if (parsed.kind == ProfileLine::Kind::Entry && section && !section->contains(ProfileName{parsed.name})) {

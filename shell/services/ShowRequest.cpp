@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <vector>
 
 #include <poll.h>
 #include <sys/socket.h>
@@ -76,9 +77,13 @@ ShowRequestListener::ShowRequestListener(const QString &socketPath, std::functio
 
 ShowRequestListener::~ShowRequestListener()
 {
+    // Each notifier goes before its descriptor is closed.
+    std::vector<int> callerFds;
     for (const auto &entry : callers_)
-        ::close(entry.first);
+        callerFds.push_back(entry.first);
     callers_.clear();
+    for (const int fd : callerFds)
+        ::close(fd);
     listening_.reset();
     if (listenFd_ >= 0) {
         ::close(listenFd_);
