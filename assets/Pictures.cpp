@@ -16,8 +16,8 @@ void paintFallback(QPainter &painter, const QRectF &target)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor(90, 90, 90), std::max(1.0, target.width() / 16)));
     painter.setBrush(QColor(255, 236, 160));
-    const QRectF r = target.adjusted(target.width() / 8, target.height() / 8, -target.width() / 8,
-                                     -target.height() / 8);
+    const QRectF r =
+        target.adjusted(target.width() / 8, target.height() / 8, -target.width() / 8, -target.height() / 8);
     painter.drawEllipse(r);
     painter.restore();
 }

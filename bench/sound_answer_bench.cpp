@@ -4,9 +4,9 @@
 // (grab) and the next posted event served. The first answer starts the
 // audio system; the others play their sounds while it is still stuck. The
 // same answers without sounds come first, as the figures to compare with.
+#include "shell/services/DesktopServices.h"
 #include "support/DrivenProgram.h"
 #include "support/Figures.h"
-#include "shell/services/DesktopServices.h"
 #include "tests/support/NextEvent.h"
 #include "tests/support/StalledAudioServer.h"
 
@@ -103,7 +103,8 @@ void measureEdition(Edition edition, const QString &programName)
     bench::printFigure(name + QStringLiteral("stalled server, slowest of %1").arg(Answers),
                        *std::max_element(with.others.begin(), with.others.end()), QStringLiteral("ms"),
                        OneFrameMilliseconds);
-    bench::printInfo(name + QStringLiteral("no sound, first, median"), bench::median(firstWithout), QStringLiteral("ms"));
+    bench::printInfo(name + QStringLiteral("no sound, first, median"), bench::median(firstWithout),
+                     QStringLiteral("ms"));
     bench::printInfo(name + QStringLiteral("no sound, median"), bench::median(without.others), QStringLiteral("ms"));
     bench::printInfo(name + QStringLiteral("no sound, slowest of %1").arg(Answers),
                      *std::max_element(without.others.begin(), without.others.end()), QStringLiteral("ms"));

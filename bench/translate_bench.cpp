@@ -4,8 +4,8 @@
 #include "edition2/exercises/Catalogue2.h"
 #include "edition2/exercises/WindowDesigns2.h"
 #include "edition2/language/LanguageModule.h"
-#include "edition2/language/ProfileFile.h"
 #include "shell/Program.h"
+#include "shell/files/ProfileFile.h"
 #include "shell/forms/Form.h"
 #include "tests/support/RecordingServices.h"
 
@@ -25,7 +25,8 @@ namespace {
 constexpr qsizetype FileSize = 64000;
 constexpr int Walks = 500;
 
-FormDesign largestWindow() {
+FormDesign largestWindow()
+{
     FormDesign largest;
     for (int number = 1; number <= edition2::ExerciseCount; ++number) {
         FormDesign design = edition2::exerciseWindowDesign(edition2::exercise(number));
@@ -37,19 +38,22 @@ FormDesign largestWindow() {
 
 // Caption and tool tip of every control of the ten exercise windows, the
 // rest filled up with a section of strings.
-QByteArray translationFile() {
+QByteArray translationFile()
+{
     QByteArray bytes;
     auto section = [&bytes](const QString &name, const FormDesign &design) {
         bytes += "[" + name.toUtf8() + "]\r\n";
         for (const ControlDesign &control : design.controls) {
-            const QByteArray key = (control.index >= 0 ? QStringLiteral("%1(%2)").arg(control.name).arg(control.index)
-                                                       : control.name).toUtf8();
+            const QByteArray key =
+                (control.index >= 0 ? QStringLiteral("%1(%2)").arg(control.name).arg(control.index) : control.name)
+                    .toUtf8();
             bytes += key + ".Caption=\"" + key + " in English\"\r\n";
             bytes += key + ".ToolTipText=\"What " + key + " is for\"\r\n";
         }
     };
     for (int number = 1; number <= edition2::ExerciseCount; ++number)
-        section(QStringLiteral("FormZorbatel%1").arg(number), edition2::exerciseWindowDesign(edition2::exercise(number)));
+        section(QStringLiteral("FormZorbatel%1").arg(number),
+                edition2::exerciseWindowDesign(edition2::exercise(number)));
     bytes += "[Strings]\r\n";
     for (int id = 1; bytes.size() < FileSize; ++id)
         bytes += QByteArray::number(id).rightJustified(4, '0') + "=\"A program string of some length\"\r\n";
@@ -60,7 +64,8 @@ QByteArray translationFile() {
 // The same file as editors save it: UTF-8, UTF-8 with one Windows-1252 byte
 // in a comment (read line by line), and UTF-16 with a byte-order mark; each
 // FileSize bytes long.
-std::vector<std::pair<const char *, QByteArray>> encodings(const QByteArray &utf8) {
+std::vector<std::pair<const char *, QByteArray>> encodings(const QByteArray &utf8)
+{
     QByteArray stray = "; caf\xE9\r\n" + utf8;
     stray.truncate(FileSize - 2);
     const QString text = QString::fromUtf8(utf8.first((FileSize - 2) / 2 - 2)) + QStringLiteral("\r\n");
@@ -69,14 +74,16 @@ std::vector<std::pair<const char *, QByteArray>> encodings(const QByteArray &utf
             {"UTF-16", "\xFF\xFE" + QByteArray(QStringEncoder(QStringConverter::Utf16LE).encode(text))}};
 }
 
-double median(std::vector<double> values) {
+double median(std::vector<double> values)
+{
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
 }
 
 }  // namespace
 
-int main(int argc, char *argv[]) {
+int main(int argc, char *argv[])
+{
     QApplication app(argc, argv);
     QTemporaryDir folder;
     testing::RecordingServices services;
@@ -109,12 +116,13 @@ int main(int argc, char *argv[]) {
             module.TranslateWindow(window);
             walks.push_back(timer.nsecsElapsed() / 1e6);
             timer.start();
-            language::readProfile(module.TranslationFilePath());
+            files::readProfile(module.TranslationFilePath());
             reads.push_back(timer.nsecsElapsed() / 1e6);
         }
-        std::printf("TranslateWindow of %s (%zu controls), %lld-byte file, %s: median %.3f ms, worst %.3f ms over %d walks\n",
-                    qPrintable(design.name), design.controls.size(), static_cast<long long>(bytes.size()), encoding,
-                    median(walks), *std::max_element(walks.begin(), walks.end()), Walks);
+        std::printf(
+            "TranslateWindow of %s (%zu controls), %lld-byte file, %s: median %.3f ms, worst %.3f ms over %d walks\n",
+            qPrintable(design.name), design.controls.size(), static_cast<long long>(bytes.size()), encoding,
+            median(walks), *std::max_element(walks.begin(), walks.end()), Walks);
         std::printf("  of which reading and parsing the file: median %.3f ms\n", median(reads));
     }
     return 0;

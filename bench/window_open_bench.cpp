@@ -77,8 +77,8 @@ void measureEdition(Edition edition, const QString &programName)
         bench::printInfo(prefix + QStringLiteral(": Load + Activate"), bench::median(shows), QStringLiteral("ms"));
         bench::printInfo(prefix + QStringLiteral(": first paint"), bench::median(paints), QStringLiteral("ms"));
         bench::printInfo(prefix + QStringLiteral(": first opening in the run"), coldest, QStringLiteral("ms"));
-        bench::printFigure(prefix + QStringLiteral(" opened and painted"), bench::median(totals),
-                           QStringLiteral("ms"), TargetMilliseconds);
+        bench::printFigure(prefix + QStringLiteral(" opened and painted"), bench::median(totals), QStringLiteral("ms"),
+                           TargetMilliseconds);
     }
 }
 

@@ -30,9 +30,6 @@ constexpr RegionCode regionOfSlot(int slot, int slotsPerRegion)
 }
 
 // In the drag-and-drop windows row r shows its item at slot rows * code + r.
-constexpr int slotOfRow(int row, RegionCode code, int rows = 5)
-{
-    return rows * code + row;
-}
+constexpr int slotOfRow(int row, RegionCode code, int rows = 5) { return rows * code + row; }
 
 }  // namespace zorbatel

@@ -9,8 +9,8 @@
 #include "ScratchFolder.h"
 
 #include "edition2/language/LanguageName.h"
-#include "edition2/language/ProfileFile.h"
 #include "edition2/language/TranslationFiles.h"
+#include "shell/files/ProfileFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,7 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-using namespace zorbatel::language;
+using namespace zorbatel::files;
 
 namespace {
 
@@ -30,10 +30,10 @@ struct Probe {
 
 // Keys the programs look up, in sections that shipped files have.
 constexpr std::array<Probe, 5> Probes{{{"Strings", "0001"},
-                                        {"Strings", "9999"},
-                                        {"FormMenu", "Command1.Caption"},
-                                        {"FormZorbatel6", "Image1(2).ToolTipText"},
-                                        {"Language", "Other"}}};
+                                       {"Strings", "9999"},
+                                       {"FormMenu", "Command1.Caption"},
+                                       {"FormZorbatel6", "Image1(2).ToolTipText"},
+                                       {"Language", "Other"}}};
 
 // Names the language menu may write: plain, with letters of Windows-1252
 // and letters it cannot hold.

@@ -13,7 +13,7 @@
 #include "ScratchFolder.h"
 
 #include "edition2/language/LanguageSettingStore.h"
-#include "edition2/language/ProfileFile.h"
+#include "shell/files/ProfileFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,6 +28,7 @@
 #include <sys/stat.h>
 
 using namespace zorbatel::language;
+using namespace zorbatel::files;
 
 namespace {
 
@@ -70,8 +71,8 @@ void make(const QString &where, Kind kind, const std::string &bytes)
 QByteArray snapshot(const QString &where)
 {
     QByteArray all;
-    for (const QFileInfo &entry : QDir(where).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System
-                                                            | QDir::NoDotAndDotDot, QDir::Name)) {
+    for (const QFileInfo &entry :
+         QDir(where).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
         all += entry.fileName().toUtf8() + '\0';
         if (entry.isFile() && !entry.isSymLink()) {
             QFile file(entry.filePath());
@@ -133,8 +134,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                                                 : std::error_code();
     });
     // Only the last sync failed: the new file is in place.
-    const bool replaced = written || (failAt == static_cast<int>(ReplaceStep::SyncFolder)
-                                      && written.error == std::errc::no_space_on_device);
+    const bool replaced = written
+        || (failAt == static_cast<int>(ReplaceStep::SyncFolder) && written.error == std::errc::no_space_on_device);
     if (!replaced && snapshot(user) != before)
         fail("a failed write changed the user's folder");
     if (replaced) {

@@ -5,10 +5,10 @@
 // reader gives.
 #include "edition2/exercises/Catalogue2.h"
 #include "edition2/exercises/WindowDesigns2.h"
-#include "edition2/language/ProfileText.h"
-#include "edition2/language/ProfileValues.h"
 #include "edition2/language/WindowTranslation.h"
 #include "shell/Program.h"
+#include "shell/files/ProfileText.h"
+#include "shell/files/ProfileValues.h"
 #include "shell/forms/Form.h"
 #include "shell/windows/ShellDesigns.h"
 #include "tests/support/RecordingServices.h"
@@ -53,7 +53,7 @@ void checkTexts(const Form &window)
 {
     for (const Control *control : window.controls()) {
         for (const QString &text : {control->caption(), control->toolTip(), control->tag()}) {
-            if (text.toUcs4().size() > language::ProfileValues::MaxValueLength) {
+            if (text.toUcs4().size() > files::ProfileValues::MaxValueLength) {
                 std::fprintf(stderr, "%s got a text of %lld characters\n", qPrintable(control->key()),
                              static_cast<long long>(text.size()));
                 std::abort();
@@ -77,9 +77,9 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
-    const std::optional<language::ProfileValues> file =
-        language::ProfileValues::parse(language::decodeProfileText(bytes).text);
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
+    const std::optional<files::ProfileValues> file = files::ProfileValues::parse(files::decodeProfileText(bytes).text);
     for (const auto &form : windows().forms) {
         language::translateWindow(*form, file);
         checkTexts(*form);

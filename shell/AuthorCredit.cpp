@@ -12,8 +12,8 @@ namespace {
 // its guide in the source tree instead.
 QString guideLine(const QString &programFolder)
 {
-    const QString installed = QDir::cleanPath(QDir(programFolder).absoluteFilePath(
-        QStringLiteral(ZORBATEL_README_FROM_PROGRAM_FOLDER)));
+    const QString installed =
+        QDir::cleanPath(QDir(programFolder).absoluteFilePath(QStringLiteral(ZORBATEL_README_FROM_PROGRAM_FOLDER)));
     if (QFileInfo(installed).isFile())
         return QStringLiteral("Guida: ") + installed;
     return QStringLiteral("Guida: README.md, accanto al codice del programma");

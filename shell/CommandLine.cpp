@@ -25,16 +25,15 @@ QString usage(Edition edition)
                                   "  --version    show the version and end\n")
                        .arg(programName(edition));
     if (edition == Edition::Two)
-        text += QStringLiteral(
-            "  --list-languages\n"
-            "               show the languages there are, one a line, and end\n"
-            "  --set-class-language NAME\n"
-            "               make NAME the language of every user who has not chosen one\n"
-            "               (in /etc/zorbatel/LangSetting.ini; run it with sudo) and end\n"
-            "\n"
-            "Exit status: 0 done; 1 the class language could not be written; 2 a wrong\n"
-            "option; 3 no such language; 4 no permission to write the class language;\n"
-            "5 /etc/zorbatel lies on a read-only file system.\n");
+        text += QStringLiteral("  --list-languages\n"
+                               "               show the languages there are, one a line, and end\n"
+                               "  --set-class-language NAME\n"
+                               "               make NAME the language of every user who has not chosen one\n"
+                               "               (in /etc/zorbatel/LangSetting.ini; run it with sudo) and end\n"
+                               "\n"
+                               "Exit status: 0 done; 1 the class language could not be written; 2 a wrong\n"
+                               "option; 3 no such language; 4 no permission to write the class language;\n"
+                               "5 /etc/zorbatel lies on a read-only file system.\n");
     return text;
 }
 
@@ -47,9 +46,9 @@ bool isToolkitOption(const QString &argument)
 
 bool toolkitOptionTakesValue(const QString &argument)
 {
-    static const QStringList withValue{"-platform", "-platformpluginpath", "-platformtheme", "-plugin", "-display",
-                                       "-style", "-stylesheet", "-session", "-qwindowgeometry", "-qwindowicon",
-                                       "-qwindowtitle"};
+    static const QStringList withValue{
+        "-platform", "-platformpluginpath", "-platformtheme", "-plugin",      "-display", "-style", "-stylesheet",
+        "-session",  "-qwindowgeometry",    "-qwindowicon",   "-qwindowtitle"};
     return withValue.contains(argument);
 }
 
@@ -109,13 +108,14 @@ CommandLine parseCommandLine(const QStringList &arguments, Edition edition)
 std::optional<int> answerCommandLine(const CommandLine &line, Edition edition)
 {
     if (!line.error.isEmpty()) {
-        print(stderr, QStringLiteral("%1: unknown option '%2'\n").arg(programName(edition), line.error)
-                          + usage(edition));
+        print(stderr,
+              QStringLiteral("%1: unknown option '%2'\n").arg(programName(edition), line.error) + usage(edition));
         return ExitUsage;
     }
     if (!line.missingValue.isEmpty()) {
-        print(stderr, QStringLiteral("%1: option '%2' needs a value\n").arg(programName(edition), line.missingValue)
-                          + usage(edition));
+        print(stderr,
+              QStringLiteral("%1: option '%2' needs a value\n").arg(programName(edition), line.missingValue)
+                  + usage(edition));
         return ExitUsage;
     }
     if (line.help) {

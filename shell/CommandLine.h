@@ -27,8 +27,8 @@ struct CommandLine {
     // Edition 2 only: commands for whoever sets up a machine.
     bool listLanguages = false;
     std::optional<QString> classLanguage;  // --set-class-language NAME
-    QString error;         // set for an option the program does not know
-    QString missingValue;  // set for an option given without its value
+    QString error;                         // set for an option the program does not know
+    QString missingValue;                  // set for an option given without its value
     // --scan[=SECONDS]: single-switch scanning, the focus moving by itself.
     std::optional<int> scanIntervalMs;
 };

@@ -9,8 +9,7 @@ namespace zorbatel {
 
 Program::Program(Edition edition, Services &services, RandomSource &random)
     : edition_(edition), services_(services), random_(random), feedback_(*this)
-{
-}
+{}
 
 Program::~Program() = default;
 

@@ -77,8 +77,16 @@ void drawRedCrest(QPainter &painter)
     painter.save();
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(225, 30, 30));
-    painter.drawPolygon(QPolygonF{{3.3, 11.8}, {3.6, 7.4}, {5.6, 9.5}, {7.2, 6}, {8.6, 9.2}, {10.8, 6.6},
-                                  {12.2, 11.5}, {10, 10.2}, {7.5, 9.9}, {5, 10.4}});
+    painter.drawPolygon(QPolygonF{{3.3, 11.8},
+                                  {3.6, 7.4},
+                                  {5.6, 9.5},
+                                  {7.2, 6},
+                                  {8.6, 9.2},
+                                  {10.8, 6.6},
+                                  {12.2, 11.5},
+                                  {10, 10.2},
+                                  {7.5, 9.9},
+                                  {5, 10.4}});
     painter.restore();
 }
 

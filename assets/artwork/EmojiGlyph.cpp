@@ -38,8 +38,7 @@ bool fontDrawsEmoji(const QString &family, const QString &text)
     if (!raw.isValid())
         return false;
     for (char32_t codePoint : text.toUcs4())
-        if (codePoint != zeroWidthJoiner && codePoint != variationSelector16
-            && !raw.supportsCharacter(codePoint))
+        if (codePoint != zeroWidthJoiner && codePoint != variationSelector16 && !raw.supportsCharacter(codePoint))
             return false;
     return true;
 }

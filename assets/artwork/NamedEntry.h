@@ -6,8 +6,7 @@
 namespace zorbatel::assets {
 
 // The entry of a fixed table whose `name` member is `name`, or null.
-template <typename Table>
-const typename Table::value_type *findNamed(const Table &table, QStringView name)
+template <typename Table> const typename Table::value_type *findNamed(const Table &table, QStringView name)
 {
     for (const auto &entry : table)
         if (name == QLatin1StringView(entry.name))

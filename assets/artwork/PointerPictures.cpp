@@ -37,9 +37,9 @@ void drawPointerPlane(QPainter &painter)
     body.cubicTo(5, 19.5, 3, 17, 2.5, 14);
     body.closeSubpath();
     painter.drawPath(body);
-    painter.drawPolygon(QPolygonF{{1.5, 15.5}, {8, 16}, {3, 18.5}});  // tail plane
+    painter.drawPolygon(QPolygonF{{1.5, 15.5}, {8, 16}, {3, 18.5}});               // tail plane
     painter.drawPolygon(QPolygonF{{12, 17.5}, {19.5, 17.5}, {14, 27}, {10, 27}});  // wing
-    painter.drawRoundedRect(QRectF(14.5, 20.5, 5, 2.6), 1.2, 1.2);  // engine
+    painter.drawRoundedRect(QRectF(14.5, 20.5, 5, 2.6), 1.2, 1.2);                 // engine
 
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(30, 110, 230));

@@ -14,10 +14,10 @@ struct ColourRule {
     float lightFrom = 0;  // band of source lightness
     float lightTo = 1;
     float minSaturation = 0.12f;  // greys, black outlines and white highlights stay
-    float downFrom = 0;  // band of the image's height, from its top, as a share
+    float downFrom = 0;           // band of the image's height, from its top, as a share
     float downTo = 1;
-    float hue = -1;  // new hue, or -1 to keep it
-    float saturation = -1;  // new saturation, or -1 to keep it
+    float hue = -1;            // new hue, or -1 to keep it
+    float saturation = -1;     // new saturation, or -1 to keep it
     float lightnessScale = 1;  // new lightness = old * scale + shift
     float lightnessShift = 0;
     bool rainbowAcross = false;  // hue runs through the spectrum from left to right

@@ -2,8 +2,8 @@
 
 #include "ArrowRight.h"
 #include "DesignCanvas.h"
-#include "NamedEntry.h"
 #include "Faces.h"
+#include "NamedEntry.h"
 #include "PointerPictures.h"
 #include "Symbols.h"
 #include "TrebleClef.h"

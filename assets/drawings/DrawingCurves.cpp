@@ -150,11 +150,16 @@ struct CurveEntry {
 
 // Edition 2's drawings list their red curve first.
 constexpr CurveEntry Curves[] = {
-    {"red_blue_curves1", Red, RedBlueCurves1Red}, {"red_blue_curves1", Blue, RedBlueCurves1Blue},
-    {"red_blue_curves2", Red, RedBlueCurves2Red}, {"red_blue_curves2", Blue, RedBlueCurves2Blue},
-    {"red_blue_curves3", Red, RedBlueCurves3Red}, {"red_blue_curves3", Blue, RedBlueCurves3Blue},
-    {"red_blue_curves4", Red, RedBlueCurves4Red}, {"red_blue_curves4", Blue, RedBlueCurves4Blue},
-    {"red_blue_curves5", Red, RedBlueCurves5Red}, {"red_blue_curves5", Blue, RedBlueCurves5Blue},
+    {"red_blue_curves1", Red, RedBlueCurves1Red},
+    {"red_blue_curves1", Blue, RedBlueCurves1Blue},
+    {"red_blue_curves2", Red, RedBlueCurves2Red},
+    {"red_blue_curves2", Blue, RedBlueCurves2Blue},
+    {"red_blue_curves3", Red, RedBlueCurves3Red},
+    {"red_blue_curves3", Blue, RedBlueCurves3Blue},
+    {"red_blue_curves4", Red, RedBlueCurves4Red},
+    {"red_blue_curves4", Blue, RedBlueCurves4Blue},
+    {"red_blue_curves5", Red, RedBlueCurves5Red},
+    {"red_blue_curves5", Blue, RedBlueCurves5Blue},
     {"curve1", Black, Curve1},
     {"curve2", Black, Curve2},
     {"curve3", Black, Curve3},

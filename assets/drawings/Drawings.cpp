@@ -19,7 +19,8 @@ bool paintDrawing(QPainter &painter, const QRectF &target, QStringView name)
     painter.translate(target.topLeft());
     painter.scale(target.width() / DrawingNaturalSize.width(), target.height() / DrawingNaturalSize.height());
     for (const auto &curve : curves)
-        painter.strokePath(curve.path, QPen(curve.colour, CurveStrokeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.strokePath(curve.path,
+                           QPen(curve.colour, CurveStrokeWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.restore();
     return true;
 }

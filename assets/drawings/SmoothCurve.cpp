@@ -9,10 +9,7 @@ namespace zorbatel::assets {
 namespace {
 
 // Knot spacing of the centripetal parametrisation.
-double spacing(const QPointF &a, const QPointF &b)
-{
-    return std::max(std::sqrt(QLineF(a, b).length()), 1e-6);
-}
+double spacing(const QPointF &a, const QPointF &b) { return std::max(std::sqrt(QLineF(a, b).length()), 1e-6); }
 
 }  // namespace
 

@@ -15,10 +15,10 @@ constexpr int Rate = 22050;
 constexpr double Pi = 3.14159265358979323846;
 
 struct Note {
-    double start;     // seconds
-    double frequency; // Hz
-    double length;    // seconds
-    double level;     // 0..1
+    double start;      // seconds
+    double frequency;  // Hz
+    double length;     // seconds
+    double level;      // 0..1
 };
 
 // A soft bell: a sine with a quieter octave, quick rise, gentle decay.
@@ -30,7 +30,8 @@ double bell(double t, const Note &note, bool bright)
     const double decay = std::exp(-t * (bright ? 5.0 : 3.5));
     const double release = std::min(1.0, (note.length - t) / 0.04);
     const double w = 2 * Pi * note.frequency * t;
-    const double tone = std::sin(w) + (bright ? 0.25 * std::sin(2 * w) + 0.08 * std::sin(3 * w) : 0.1 * std::sin(2 * w));
+    const double tone =
+        std::sin(w) + (bright ? 0.25 * std::sin(2 * w) + 0.08 * std::sin(3 * w) : 0.1 * std::sin(2 * w));
     return note.level * attack * decay * release * tone;
 }
 
@@ -88,14 +89,21 @@ int main(int argc, char **argv)
     const std::vector<std::vector<Note>> chimes = {
         {{0.00, note(C5), 0.45, 0.35}, {0.09, note(E5), 0.45, 0.35}, {0.18, note(G5), 0.55, 0.38}},
         {{0.00, note(G5), 0.40, 0.35}, {0.10, note(C6), 0.60, 0.40}},
-        {{0.00, note(E5), 0.35, 0.33}, {0.08, note(G5), 0.35, 0.33}, {0.16, note(C6), 0.35, 0.33}, {0.24, note(E6), 0.55, 0.30}},
-        {{0.00, note(D5), 0.35, 0.33}, {0.09, note(A5), 0.35, 0.33}, {0.18, note(C6), 0.35, 0.30}, {0.18, note(E5), 0.55, 0.25}},
+        {{0.00, note(E5), 0.35, 0.33},
+         {0.08, note(G5), 0.35, 0.33},
+         {0.16, note(C6), 0.35, 0.33},
+         {0.24, note(E6), 0.55, 0.30}},
+        {{0.00, note(D5), 0.35, 0.33},
+         {0.09, note(A5), 0.35, 0.33},
+         {0.18, note(C6), 0.35, 0.30},
+         {0.18, note(E5), 0.55, 0.25}},
     };
     bool ok = true;
     for (size_t i = 0; i < chimes.size(); ++i)
         ok = writeWave(folder + "/si" + std::to_string(i + 1) + ".wav", render(chimes[i], true)) && ok;
     // Two soft falling notes, low and round: "not yet", never a buzzer.
     const int G3 = -14, E3 = -17;
-    ok = writeWave(folder + "/no.wav", render({{0.00, note(G3), 0.30, 0.45}, {0.22, note(E3), 0.45, 0.45}}, false)) && ok;
+    ok = writeWave(folder + "/no.wav", render({{0.00, note(G3), 0.30, 0.45}, {0.22, note(E3), 0.45, 0.45}}, false))
+        && ok;
     return ok ? 0 : 1;
 }

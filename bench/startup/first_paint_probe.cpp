@@ -103,8 +103,9 @@ int main(int argc, char *argv[])
     if (!click.isEmpty()) {
         const QImage before = middleOfScreen();
         const QStringList at = click.split(u',');
-        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), at.value(0), at.value(1),
-                                                      QStringLiteral("click"), QStringLiteral("1")});
+        QProcess::execute(
+            QStringLiteral("xdotool"),
+            {QStringLiteral("mousemove"), at.value(0), at.value(1), QStringLiteral("click"), QStringLiteral("1")});
         if (!waitFor(program, clock, [&before](const QImage &image) { return image != before; }))
             std::fprintf(stderr, "the click at %s changed nothing in the middle of the screen\n", qPrintable(click));
         QThread::msleep(SettleMilliseconds);

@@ -13,7 +13,8 @@ namespace {
 QFont comic(int pixelSize)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"), QStringLiteral("Liberation Sans")});
+    font.setFamilies(
+        {QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"), QStringLiteral("Liberation Sans")});
     font.setPixelSize(pixelSize);
     font.setBold(true);
     return font;

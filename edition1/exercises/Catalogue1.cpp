@@ -82,8 +82,7 @@ constexpr SlotRow DragSlots[] = {
 };
 // clang-format on
 
-constexpr std::array<std::string_view, 5> RowItems{"mouse_face", "duck_face", "crab", "cat_face",
-                                                   "yellow_fish"};
+constexpr std::array<std::string_view, 5> RowItems{"mouse_face", "duck_face", "crab", "cat_face", "yellow_fish"};
 
 constexpr int FirstDragExercise = 6;
 constexpr int AnswerSlotsPerRegion = 15;
@@ -95,20 +94,13 @@ struct Entry {
 };
 
 constexpr Entry Entries[ExerciseCount] = {
-    {"curve1", {120, 120, 8295, 5895}},
-    {"curve2", {120, 120, 8295, 5895}},
-    {"curve3", {120, 120, 8295, 5895}},
-    {"curve4", {240, 120, 8295, 5895}},
-    {"curve5", {120, 120, 8295, 5895}},
-    {"curve1", {360, 1080, 8295, 5895}},
-    {"curve2", {240, 1080, 8295, 5895}},
-    {"curve3", {240, 1080, 8295, 5895}},
-    {"curve4", {240, 1080, 8295, 5895}},
+    {"curve1", {120, 120, 8295, 5895}},  {"curve2", {120, 120, 8295, 5895}},  {"curve3", {120, 120, 8295, 5895}},
+    {"curve4", {240, 120, 8295, 5895}},  {"curve5", {120, 120, 8295, 5895}},  {"curve1", {360, 1080, 8295, 5895}},
+    {"curve2", {240, 1080, 8295, 5895}}, {"curve3", {240, 1080, 8295, 5895}}, {"curve4", {240, 1080, 8295, 5895}},
     {"curve5", {240, 1080, 8295, 5895}},
 };
 
-template <std::size_t N>
-std::vector<SlotPlace> slotsOf(const SlotRow (&rows)[N], int column)
+template <std::size_t N> std::vector<SlotPlace> slotsOf(const SlotRow (&rows)[N], int column)
 {
     std::vector<SlotPlace> slots;
     for (const auto &row : rows) {

@@ -36,8 +36,11 @@ struct ScoreboardLayout {
     Place faces;  // ComandoIconaSi and ComandoIconaNo, stacked
     Place esattiCaption, esattiCount, erratiCaption, erratiCount;
 };
-constexpr ScoreboardLayout AnswerScoreboard{
-    {9960, 840, 975, 855}, {9735, 3480, 735, 375}, {10440, 3360, 975, 615}, {9720, 4320, 735, 495}, {10440, 4200, 855, 615}};
+constexpr ScoreboardLayout AnswerScoreboard{{9960, 840, 975, 855},
+                                            {9735, 3480, 735, 375},
+                                            {10440, 3360, 975, 615},
+                                            {9720, 4320, 735, 495},
+                                            {10440, 4200, 855, 615}};
 constexpr ScoreboardLayout DragScoreboard{
     {1200, 120, 975, 855}, {2535, 480, 735, 375}, {3240, 360, 975, 615}, {4680, 480, 735, 495}, {5400, 360, 855, 615}};
 
@@ -168,9 +171,14 @@ void addRowTable(std::vector<ControlDesign> &c, const ExerciseRules &spec)
     const int lastRuleY = FirstRuleY + RowPitch * 5;
     for (int i = 0; i < 6; ++i) {
         const int y = FirstRuleY + RowPitch * i;
-        c.push_back({.kind = ControlKind::Line, .name = QStringLiteral("Line2"), .index = RuleIndexes[i], .place = {RuleLeft, y, RuleRight, y}});
+        c.push_back({.kind = ControlKind::Line,
+                     .name = QStringLiteral("Line2"),
+                     .index = RuleIndexes[i],
+                     .place = {RuleLeft, y, RuleRight, y}});
     }
-    c.push_back({.kind = ControlKind::Line, .name = QStringLiteral("Line1"), .place = {ColumnRule, FirstRuleY, ColumnRule, lastRuleY}});
+    c.push_back({.kind = ControlKind::Line,
+                 .name = QStringLiteral("Line1"),
+                 .place = {ColumnRule, FirstRuleY, ColumnRule, lastRuleY}});
 }
 
 FormDesign dragWindow(const ExerciseRules &spec)

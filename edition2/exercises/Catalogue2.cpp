@@ -75,8 +75,7 @@ constexpr std::pair<int, std::array<Cell, 5>> DragSlots[] = {
 };
 // clang-format on
 
-constexpr std::array<std::string_view, 5> RowItems{"mouse_face", "duck_face", "crab", "cat_face",
-                                                   "yellow_fish"};
+constexpr std::array<std::string_view, 5> RowItems{"mouse_face", "duck_face", "crab", "cat_face", "yellow_fish"};
 
 struct Entry {
     std::string_view drawing;
@@ -85,16 +84,11 @@ struct Entry {
 };
 
 constexpr Entry Entries[ExerciseCount] = {
-    {"red_blue_curves1", {0, 0, 7335, 5175}, std::nullopt},
-    {"red_blue_curves2", {0, 0, 7575, 5175}, InsideBlue},
-    {"red_blue_curves3", {0, 0, 7695, 5295}, InsideRed},
-    {"red_blue_curves4", {0, 0, 7815, 5535}, std::nullopt},
-    {"red_blue_curves5", {0, 0, 7575, 5535}, std::nullopt},
-    {"red_blue_curves1", {0, 0, 7215, 5415}, std::nullopt},
-    {"red_blue_curves2", {0, 0, 7530, 5415}, InsideBlue},
-    {"red_blue_curves3", {0, 120, 7575, 5535}, InsideRed},
-    {"red_blue_curves4", {0, 0, 7455, 5655}, std::nullopt},
-    {"red_blue_curves5", {0, 0, 7335, 5535}, std::nullopt},
+    {"red_blue_curves1", {0, 0, 7335, 5175}, std::nullopt}, {"red_blue_curves2", {0, 0, 7575, 5175}, InsideBlue},
+    {"red_blue_curves3", {0, 0, 7695, 5295}, InsideRed},    {"red_blue_curves4", {0, 0, 7815, 5535}, std::nullopt},
+    {"red_blue_curves5", {0, 0, 7575, 5535}, std::nullopt}, {"red_blue_curves1", {0, 0, 7215, 5415}, std::nullopt},
+    {"red_blue_curves2", {0, 0, 7530, 5415}, InsideBlue},   {"red_blue_curves3", {0, 120, 7575, 5535}, InsideRed},
+    {"red_blue_curves4", {0, 0, 7455, 5655}, std::nullopt}, {"red_blue_curves5", {0, 0, 7335, 5535}, std::nullopt},
 };
 
 constexpr int DragSlotsPerRow = 5;

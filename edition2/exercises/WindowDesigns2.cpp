@@ -58,7 +58,7 @@ ControlDesign face(const char *name, std::array<int, 4> place, bool visible)
 }
 
 ControlDesign panelLabel(const char *name, std::array<int, 4> place, const char *caption, double points,
-                       Qt::Alignment horizontal)
+                         Qt::Alignment horizontal)
 {
     return {.kind = ControlKind::Label,
             .name = QLatin1String(name),
@@ -78,10 +78,10 @@ struct PanelLayout {
 };
 // Beside the drawing in the answer windows, a strip along the bottom in the
 // drag-and-drop windows.
-constexpr PanelLayout AnswerPanel{{480, 120, 1095, 975}, {120, 1200, 1215, 375}, {1440, 1080, 495, 615},
+constexpr PanelLayout AnswerPanel{{480, 120, 1095, 975},  {120, 1200, 1215, 375}, {1440, 1080, 495, 615},
                                   {120, 1680, 1215, 495}, {1440, 1605, 495, 615}, Qt::AlignHCenter};
-constexpr PanelLayout DragPanel{{240, 120, 735, 735}, {1200, 360, 1215, 375}, {2520, 240, 615, 615},
-                                {3240, 360, 1215, 405}, {4680, 240, 615, 615}, Qt::AlignRight};
+constexpr PanelLayout DragPanel{{240, 120, 735, 735},   {1200, 360, 1215, 375}, {2520, 240, 615, 615},
+                                {3240, 360, 1215, 405}, {4680, 240, 615, 615},  Qt::AlignRight};
 
 std::vector<ControlDesign> scoreboard(const PanelLayout &l, std::array<int, 4> place)
 {
@@ -157,10 +157,14 @@ FormDesign dragWindow(const ExerciseRules &spec)
     const std::array<int, 6> ruleIndex{5, 0, 1, 2, 3, 4};
     for (int i = 0; i < 6; ++i) {
         const int y = 120 + 840 * i;
-        c.push_back({.kind = ControlKind::Line, .name = QStringLiteral("Line2"), .index = ruleIndex[i], .place = {x - 120, y, x + 1560, y}});
+        c.push_back({.kind = ControlKind::Line,
+                     .name = QStringLiteral("Line2"),
+                     .index = ruleIndex[i],
+                     .place = {x - 120, y, x + 1560, y}});
     }
     c.push_back({.kind = ControlKind::Line, .name = QStringLiteral("Line1"), .place = {x + 720, 120, x + 720, 4320}});
-    const std::array<std::array<int, 2>, 4> symbolPlaces{{{x - 120, 5280}, {x - 120, 4440}, {x + 840, 4440}, {x + 840, 5280}}};
+    const std::array<std::array<int, 2>, 4> symbolPlaces{
+        {{x - 120, 5280}, {x - 120, 4440}, {x + 840, 4440}, {x + 840, 5280}}};
     for (int code : {1, 2, 0, 3})
         c.push_back({.kind = ControlKind::Image,
                      .name = QStringLiteral("Image1"),

@@ -11,7 +11,8 @@ namespace {
 
 // How well a file's locale fits a language the desktop wants: 0 not at all,
 // then another country's, the language's alone, the desktop's own country.
-int fit(const QString &localeName, const QLocale &wanted) {
+int fit(const QString &localeName, const QLocale &wanted)
+{
     const QLocale locale(localeName);
     if (locale.language() != wanted.language())
         return 0;
@@ -22,7 +23,8 @@ int fit(const QString &localeName, const QLocale &wanted) {
 
 }  // namespace
 
-const TranslationFile *desktopLanguageFile(const QList<TranslationFile> &files, const QStringList &desktopLanguages) {
+const TranslationFile *desktopLanguageFile(const QList<TranslationFile> &files, const QStringList &desktopLanguages)
+{
     // A desktop that names no language (the "C" locale) needs no file read at all.
     const bool wantsSome = std::any_of(desktopLanguages.begin(), desktopLanguages.end(),
                                        [](const QString &name) { return QLocale(name).language() != QLocale::C; });

@@ -15,14 +15,16 @@ const QString Program = QStringLiteral("zorbatel2: ");
 
 CommandAnswer failure(int status, const QString &message) { return {status, {}, Program + message + u'\n'}; }
 
-void print(const CommandAnswer &answer) {
+void print(const CommandAnswer &answer)
+{
     std::fputs(answer.output.toLocal8Bit().constData(), stdout);
     std::fputs(answer.message.toLocal8Bit().constData(), stderr);
 }
 
 }  // namespace
 
-CommandAnswer listLanguages(const QString &programFolder) {
+CommandAnswer listLanguages(const QString &programFolder)
+{
     const QList<TranslationFile> files = translationFiles(programFolder);
     if (files.isEmpty())
         return failure(ExitNoSuchLanguage, QStringLiteral("no translation files in %1").arg(programFolder));
@@ -32,7 +34,8 @@ CommandAnswer listLanguages(const QString &programFolder) {
     return answer;
 }
 
-CommandAnswer setClassLanguage(const QString &name, const QString &programFolder, const LanguageSettingStore &store) {
+CommandAnswer setClassLanguage(const QString &name, const QString &programFolder, const LanguageSettingStore &store)
+{
     // Only a translation file the program itself would offer and read counts;
     // it is stored by its own name, whatever letter case was typed.
     const QList<TranslationFile> files = translationFiles(programFolder);
@@ -46,16 +49,17 @@ CommandAnswer setClassLanguage(const QString &name, const QString &programFolder
     if (!error)
         return {ExitDone, QStringLiteral("%1 is now the class language (%2)\n").arg(chosen->language, file), {}};
     if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
-        return failure(ExitNoPermission,
-                       QStringLiteral("no permission to write %1; run it with sudo").arg(file));
+        return failure(ExitNoPermission, QStringLiteral("no permission to write %1; run it with sudo").arg(file));
     if (error == std::errc::read_only_file_system)
         return failure(ExitReadOnly,
                        QStringLiteral("%1 lies on a read-only file system; nothing was changed").arg(file));
-    return failure(ExitWriteFailed, QStringLiteral("cannot write %1 (%2); nothing was changed")
-                                        .arg(file, QString::fromLocal8Bit(error.message())));
+    return failure(
+        ExitWriteFailed,
+        QStringLiteral("cannot write %1 (%2); nothing was changed").arg(file, QString::fromLocal8Bit(error.message())));
 }
 
-int runLanguageCommands(const CommandLine &line, const QString &programFolder, const LanguageSettingStore &store) {
+int runLanguageCommands(const CommandLine &line, const QString &programFolder, const LanguageSettingStore &store)
+{
     if (line.classLanguage) {
         const CommandAnswer set = setClassLanguage(*line.classLanguage, programFolder, store);
         print(set);

@@ -5,10 +5,10 @@
 #include "TranslationFiles.h"
 #include "WindowTranslation.h"
 
+#include "SystemLanguage.h"
 #include "shell/Program.h"
 #include "shell/forms/Control.h"
 #include "shell/forms/Form.h"
-#include "shell/services/SystemLanguage.h"
 
 namespace zorbatel::language {
 
@@ -18,7 +18,8 @@ const QString LanguageEntries = QStringLiteral("mnuLanguage");
 const QString StringsSection = QStringLiteral("Strings");
 
 // Entry 0 is designed; the others are made as copies of it.
-Control *languageEntry(Form &menuWindow, int index) {
+Control *languageEntry(Form &menuWindow, int index)
+{
     if (Control *existing = menuWindow.control(LanguageEntries, index))
         return existing;
     Control *created = menuWindow.loadArrayEntry(LanguageEntries, index);
@@ -30,19 +31,23 @@ Control *languageEntry(Form &menuWindow, int index) {
 }  // namespace
 
 LanguageModule::LanguageModule(Program &program, LanguageSettingStore settings)
-    : program_(program), settings_(std::move(settings)) {}
+    : program_(program), settings_(std::move(settings))
+{}
 
 QString LanguageModule::programFolder() const { return program_.services().programFolder(); }
 
-QString LanguageModule::TranslationFilePath() const {
+QString LanguageModule::TranslationFilePath() const
+{
     return translationFilePath(programFolder(), currentLanguageName_);
 }
 
-std::optional<ProfileValues> LanguageModule::currentFile() const {
+std::optional<files::ProfileValues> LanguageModule::currentFile() const
+{
     return readTranslation(programFolder(), currentLanguageName_);
 }
 
-void LanguageModule::LoadLanguageSetting() {
+void LanguageModule::LoadLanguageSetting()
+{
     const auto stored = settings_.load(programFolder());
     // Anything but a plain name counts as no choice.
     if (stored && isPlainLanguageName(*stored)) {
@@ -57,18 +62,21 @@ void LanguageModule::LoadLanguageSetting() {
     }
 }
 
-void LanguageModule::SaveLanguageSetting(const QString &name) {
+void LanguageModule::SaveLanguageSetting(const QString &name)
+{
     settings_.save(programFolder(), storedLanguageValue(name));
 }
 
-QString LanguageModule::LanguageString(const QString &identifier) {
+QString LanguageModule::LanguageString(const QString &identifier)
+{
     if (currentLanguageName_.isEmpty())
         LoadLanguageSetting();
     const auto file = currentFile();
     return file ? file->value(StringsSection, identifier) : QString();
 }
 
-ButtonTexts LanguageModule::DialogButtonTexts() {
+ButtonTexts LanguageModule::DialogButtonTexts()
+{
     const auto file = currentFile();
     if (!file)
         return {};
@@ -82,7 +90,8 @@ ButtonTexts LanguageModule::DialogButtonTexts() {
 
 void LanguageModule::TranslateWindow(Form &window) { translateWindow(window, currentFile()); }
 
-void LanguageModule::MLSFillMenuLanguages(Form &menuWindow) {
+void LanguageModule::MLSFillMenuLanguages(Form &menuWindow)
+{
     const QList<TranslationFile> files = translationFiles(programFolder());
     if (files.isEmpty()) {
         program_.services().messageBox({QStringLiteral("Non è presente alcun file di linguaggio!"),
@@ -105,7 +114,8 @@ void LanguageModule::MLSFillMenuLanguages(Form &menuWindow) {
     }
 }
 
-void LanguageModule::SwitchLanguage(Form &menuWindow, int index) {
+void LanguageModule::SwitchLanguage(Form &menuWindow, int index)
+{
     Control *chosen = menuWindow.control(LanguageEntries, index);
     if (!chosen)
         return;

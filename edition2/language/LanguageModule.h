@@ -1,7 +1,7 @@
 #pragma once
 
 #include "LanguageSettingStore.h"
-#include "ProfileValues.h"
+#include "shell/files/ProfileValues.h"
 
 #include "shell/EditionSupport.h"
 
@@ -38,7 +38,7 @@ public:
 
 private:
     QString programFolder() const;
-    std::optional<ProfileValues> currentFile() const;
+    std::optional<files::ProfileValues> currentFile() const;
 
     Program &program_;
     LanguageSettingStore settings_;

@@ -1,6 +1,6 @@
 #include "LanguageSettingStore.h"
 
-#include "ProfileFile.h"
+#include "shell/files/ProfileFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,18 +19,21 @@ namespace {
 const QString Section = QStringLiteral("Language");
 const QString Key = QStringLiteral("CurrentLanguage");
 
-QString settingsFile(const QString &folder) {
+QString settingsFile(const QString &folder)
+{
     return folder.isEmpty() ? QString() : QDir(folder).filePath(LanguageSettingStore::FileName.toString());
 }
 
 // Symbolic links resolved, so that a launcher's link or a link into /usr
 // tells nothing false.
-QString realPath(const QString &path) {
+QString realPath(const QString &path)
+{
     const QString canonical = QFileInfo(path).canonicalFilePath();
     return canonical.isEmpty() ? QDir::cleanPath(QFileInfo(path).absoluteFilePath()) : canonical;
 }
 
-bool isWithin(const QString &path, const QString &folder) {
+bool isWithin(const QString &path, const QString &folder)
+{
     const QString inside = realPath(path);
     const QString outer = realPath(folder);
     return inside == outer || inside.startsWith(outer.endsWith(u'/') ? outer : outer + u'/');
@@ -40,26 +43,28 @@ bool mayWrite(const QString &folder) { return ::access(QFile::encodeName(folder)
 
 }  // namespace
 
-QString LanguageSettingStore::defaultUserFolder() {
+QString LanguageSettingStore::defaultUserFolder()
+{
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     return config.isEmpty() ? QString() : config + QStringLiteral("/zorbatel2");
 }
 
 LanguageSettingStore::LanguageSettingStore(QString userFolder, QString classFolder, QString systemFolder)
-    : userFolder_(std::move(userFolder)),
-      classFolder_(std::move(classFolder)),
-      systemFolder_(std::move(systemFolder)) {}
+    : userFolder_(std::move(userFolder)), classFolder_(std::move(classFolder)), systemFolder_(std::move(systemFolder))
+{}
 
 // Empty, so never read or written, when the user has no configuration folder.
 QString LanguageSettingStore::userFile() const { return settingsFile(userFolder_); }
 
 QString LanguageSettingStore::classFile() const { return settingsFile(classFolder_); }
 
-bool LanguageSettingStore::isInstalled(const QString &programFolder) const {
+bool LanguageSettingStore::isInstalled(const QString &programFolder) const
+{
     return isWithin(programFolder, systemFolder_) || !mayWrite(programFolder);
 }
 
-QStringList LanguageSettingStore::readingOrder(const QString &programFolder) const {
+QStringList LanguageSettingStore::readingOrder(const QString &programFolder) const
+{
     QStringList files;
     if (!userFile().isEmpty())
         files << userFile();
@@ -70,10 +75,11 @@ QStringList LanguageSettingStore::readingOrder(const QString &programFolder) con
     return files;
 }
 
-std::optional<QString> LanguageSettingStore::load(const QString &programFolder) const {
+std::optional<QString> LanguageSettingStore::load(const QString &programFolder) const
+{
     std::optional<QString> found;
     for (const QString &file : readingOrder(programFolder)) {
-        const auto name = readProfileValue(file, Section, Key);
+        const auto name = files::readProfileValue(file, Section, Key);
         if (name && !name->isEmpty())
             return name;
         if (name)
@@ -82,27 +88,29 @@ std::optional<QString> LanguageSettingStore::load(const QString &programFolder) 
     return found;
 }
 
-bool LanguageSettingStore::save(const QString &programFolder, const QString &name) const {
+bool LanguageSettingStore::save(const QString &programFolder, const QString &name) const
+{
     const QString user = userFile();
     if (!isInstalled(programFolder)) {
-        if (writeProfileValue(settingsFile(programFolder), Section, Key, name)) {
+        if (files::writeProfileValue(settingsFile(programFolder), Section, Key, name)) {
             // The program folder holds the choice again; an older copy must not shadow it.
             if (!user.isEmpty())
                 QFile::remove(user);
             return true;
         }
     }
-    return !user.isEmpty() && QDir().mkpath(userFolder_) && writeProfileValue(user, Section, Key, name);
+    return !user.isEmpty() && QDir().mkpath(userFolder_) && files::writeProfileValue(user, Section, Key, name);
 }
 
-std::error_code LanguageSettingStore::saveClassDefault(const QString &name) const {
+std::error_code LanguageSettingStore::saveClassDefault(const QString &name) const
+{
     // Readable by every user whatever the administrator's umask.
     const QByteArray folder = QFile::encodeName(classFolder_);
     if (::mkdir(folder.constData(), 0755) == 0)
         ::chmod(folder.constData(), 0755);
     else if (errno != EEXIST)
         return {errno, std::generic_category()};
-    return writeProfileValue(classFile(), Section, Key, name).error;
+    return files::writeProfileValue(classFile(), Section, Key, name).error;
 }
 
 }  // namespace zorbatel::language

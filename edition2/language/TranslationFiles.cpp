@@ -1,8 +1,8 @@
 #include "TranslationFiles.h"
 
 #include "LanguageName.h"
-#include "ProfileFile.h"
-#include "ProfileText.h"
+#include "shell/files/ProfileFile.h"
+#include "shell/files/ProfileText.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,40 +19,46 @@ namespace zorbatel::language {
 
 namespace {
 
-QByteArray inFolder(const QByteArray &folder, QByteArrayView name) {
+QByteArray inFolder(const QByteArray &folder, QByteArrayView name)
+{
     return (folder.endsWith('/') ? folder : folder + '/') + name.toByteArray();
 }
 
-bool hasTranslationSuffix(QByteArrayView name) {
+bool hasTranslationSuffix(QByteArrayView name)
+{
     const qsizetype length = TranslationSuffix.size();
     return name.size() > length && qstrnicmp(name.data() + name.size() - length, length, ".lng", length) == 0;
 }
 
-bool isRegularFile(DIR *folder, const char *name) {
+bool isRegularFile(DIR *folder, const char *name)
+{
     struct stat status {};
     return ::fstatat(::dirfd(folder), name, &status, 0) == 0 && S_ISREG(status.st_mode);
 }
 
 // A path that is not valid UTF-8 has no text form that Qt opens: the file is
 // opened by its bytes and read through the path of that open descriptor.
-std::optional<ProfileValues> readByBytes(const QByteArray &filePath, QStringView onlySection) {
+std::optional<files::ProfileValues> readByBytes(const QByteArray &filePath, QStringView onlySection)
+{
     const int descriptor = ::open(filePath.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (descriptor < 0)
         return std::nullopt;
     const auto closeDescriptor = qScopeGuard([descriptor] { ::close(descriptor); });
-    return readProfile(QStringLiteral("/proc/self/fd/%1").arg(descriptor), onlySection);
+    return files::readProfile(QStringLiteral("/proc/self/fd/%1").arg(descriptor), onlySection);
 }
 
 }  // namespace
 
-QString translationFilePath(const QString &programFolder, const QString &languageName) {
+QString translationFilePath(const QString &programFolder, const QString &languageName)
+{
     if (!languageName.isEmpty() && !isPlainLanguageName(languageName))
         return {};
     const QString separator = programFolder.endsWith(u'/') ? QString() : QStringLiteral("/");
     return programFolder + separator + languageName + TranslationSuffix;
 }
 
-QList<TranslationFile> translationFiles(const QString &programFolder) {
+QList<TranslationFile> translationFiles(const QString &programFolder)
+{
     const QByteArray folderPath = QFile::encodeName(programFolder);
     DIR *folder = ::opendir(folderPath.constData());
     if (!folder)
@@ -65,7 +71,7 @@ QList<TranslationFile> translationFiles(const QString &programFolder) {
         const QByteArrayView name(entry->d_name);
         if (name.startsWith('.') || !hasTranslationSuffix(name) || !isRegularFile(folder, entry->d_name))
             continue;
-        const QString language = decodeTextLine(name.chopped(TranslationSuffix.size()));
+        const QString language = files::decodeTextLine(name.chopped(TranslationSuffix.size()));
         if (isPlainLanguageName(language) && isShowableLanguageName(language))
             files.append({language, inFolder(folderPath, name)});
     }
@@ -87,7 +93,8 @@ QList<TranslationFile> translationFiles(const QString &programFolder) {
     return files;
 }
 
-const TranslationFile *findTranslationFile(const QList<TranslationFile> &files, const QString &language) {
+const TranslationFile *findTranslationFile(const QList<TranslationFile> &files, const QString &language)
+{
     for (Qt::CaseSensitivity letterCase : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
         const auto found = std::find_if(files.cbegin(), files.cend(), [&](const TranslationFile &file) {
             return file.language.compare(language, letterCase) == 0;
@@ -98,20 +105,22 @@ const TranslationFile *findTranslationFile(const QList<TranslationFile> &files, 
     return nullptr;
 }
 
-std::optional<ProfileValues> readTranslationFile(const TranslationFile &file, QStringView onlySection) {
+std::optional<files::ProfileValues> readTranslationFile(const TranslationFile &file, QStringView onlySection)
+{
     const QString path = QFile::decodeName(file.filePath);
     if (QFile::encodeName(path) != file.filePath)
         return readByBytes(file.filePath, onlySection);
-    return readProfile(path, onlySection);
+    return files::readProfile(path, onlySection);
 }
 
-std::optional<ProfileValues> readTranslation(const QString &programFolder, const QString &language) {
+std::optional<files::ProfileValues> readTranslation(const QString &programFolder, const QString &language)
+{
     if (language.isEmpty())
         return std::nullopt;
     const QString path = translationFilePath(programFolder, language);
     if (path.isEmpty())
         return std::nullopt;
-    if (auto values = readProfile(path))
+    if (auto values = files::readProfile(path))
         return values;
     // A file that is there but cannot be read is not replaced by another.
     if (QFileInfo::exists(path))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProfileValues.h"
+#include "shell/files/ProfileValues.h"
 
 #include <QByteArray>
 #include <QList>
@@ -35,10 +35,10 @@ QList<TranslationFile> translationFiles(const QString &programFolder);
 const TranslationFile *findTranslationFile(const QList<TranslationFile> &files, const QString &language);
 
 // With `onlySection`, that section alone is read (see readProfile).
-std::optional<ProfileValues> readTranslationFile(const TranslationFile &file, QStringView onlySection = {});
+std::optional<files::ProfileValues> readTranslationFile(const TranslationFile &file, QStringView onlySection = {});
 
 // The values of a language's file, looked for as `findTranslationFile`
 // does; nothing when there is no file to read.
-std::optional<ProfileValues> readTranslation(const QString &programFolder, const QString &language);
+std::optional<files::ProfileValues> readTranslation(const QString &programFolder, const QString &language);
 
 }  // namespace zorbatel::language

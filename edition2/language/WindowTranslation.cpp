@@ -8,7 +8,8 @@ namespace zorbatel::language {
 
 namespace {
 
-void translateControl(Control &control, const QString &section, const ProfileValues &file) {
+void translateControl(Control &control, const QString &section, const files::ProfileValues &file)
+{
     const QString prefix = control.key() + u'.';
     auto apply = [&](const QString &property, auto setter) {
         const QString text = file.value(section, prefix + property);
@@ -19,12 +20,14 @@ void translateControl(Control &control, const QString &section, const ProfileVal
     apply(QStringLiteral("ToolTipText"), [&](const QString &text) { control.setToolTip(text); });
     apply(QStringLiteral("Tag"), [&](const QString &text) { control.setTag(text); });
     apply(QStringLiteral("AccessibleName"), [&](const QString &text) { control.setAccessibleName(text); });
-    apply(QStringLiteral("AccessibleDescription"), [&](const QString &text) { control.setAccessibleDescription(text); });
+    apply(QStringLiteral("AccessibleDescription"),
+          [&](const QString &text) { control.setAccessibleDescription(text); });
 }
 
 }  // namespace
 
-void translateWindow(Form &window, const std::optional<ProfileValues> &file) {
+void translateWindow(Form &window, const std::optional<files::ProfileValues> &file)
+{
     if (!file)
         return;
     // No events run during the walk: a click in between could close the

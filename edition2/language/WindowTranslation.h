@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProfileValues.h"
+#include "shell/files/ProfileValues.h"
 
 #include <optional>
 
@@ -14,6 +14,6 @@ namespace zorbatel::language {
 // window and its controls. Nothing changes without a file; a control keeps a
 // text that the file leaves empty; a control that lacks a property keeps
 // going with the next one.
-void translateWindow(Form &window, const std::optional<ProfileValues> &file);
+void translateWindow(Form &window, const std::optional<files::ProfileValues> &file);
 
 }  // namespace zorbatel::language

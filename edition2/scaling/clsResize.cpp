@@ -15,10 +15,7 @@ namespace zorbatel {
 namespace {
 
 // The default rounding mode sends halves to the even neighbour.
-std::int32_t roundHalfEven(double twips)
-{
-    return static_cast<std::int32_t>(std::nearbyint(twips));
-}
+std::int32_t roundHalfEven(double twips) { return static_cast<std::int32_t>(std::nearbyint(twips)); }
 
 QObject *presenceOf(const Control &control)
 {
@@ -46,7 +43,7 @@ private:
 bool leadsToLoadedControl(const ControlRecord &record, const std::vector<Control *> &loaded)
 {
     return record.presence && std::find(loaded.begin(), loaded.end(), record.control) != loaded.end()
-           && presenceOf(*record.control) == record.presence;
+        && presenceOf(*record.control) == record.presence;
 }
 
 // A line's end points follow the same ratios as left, top, width and height:
@@ -64,10 +61,7 @@ void scaleControl(const ControlRecord &record, double widthRatio, double heightR
 
 }  // namespace
 
-void clsResize::ReInitialise()
-{
-    RecordLayout();
-}
+void clsResize::ReInitialise() { RecordLayout(); }
 
 void clsResize::RecordLayout()
 {

@@ -55,8 +55,9 @@ QString text(const Form &window, std::string_view key)
         return translated;
     const auto &table = designed();
     const auto entry = std::find_if(table.begin(), table.end(), [key](const DesignedText &t) { return t.key == key; });
-    return entry == table.end() ? QString()
-                                : QString::fromUtf8(entry->italian.data(), static_cast<qsizetype>(entry->italian.size()));
+    return entry == table.end()
+        ? QString()
+        : QString::fromUtf8(entry->italian.data(), static_cast<qsizetype>(entry->italian.size()));
 }
 
 QString item(const Form &window, const QString &picture)

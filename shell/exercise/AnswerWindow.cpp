@@ -24,8 +24,7 @@ AnswerButtons AnswerButtons::edition1()
 
 AnswerWindow::AnswerWindow(Program &program, FormDesign design, const ExerciseRules &spec, AnswerButtons buttons)
     : ExerciseWindow(program, std::move(design), spec), buttons_(std::move(buttons)), question_(spec)
-{
-}
+{}
 
 void AnswerWindow::setButtonsEnabled(bool enabled)
 {

@@ -36,8 +36,7 @@ RegionCode DragSymbols::regionOf(const Control &control) const
 
 DragDropWindow::DragDropWindow(Program &program, FormDesign design, const ExerciseRules &spec, DragSymbols symbols)
     : ExerciseWindow(program, std::move(design), spec), symbols_(std::move(symbols)), question_(spec)
-{
-}
+{}
 
 void DragDropWindow::NewQuestion()
 {

@@ -8,15 +8,17 @@ const QString GivenAnswer = QStringLiteral("la risposta data");
 
 QString exercisePurpose(int number, ExerciseKind kind)
 {
-    return (kind == ExerciseKind::AnswerButtons ? QStringLiteral("Esercizio %1: dove si trova l'oggetto?")
-                                                : QStringLiteral("Esercizio %1: dove si trovano gli oggetti della tabella?"))
+    return (kind == ExerciseKind::AnswerButtons
+                ? QStringLiteral("Esercizio %1: dove si trova l'oggetto?")
+                : QStringLiteral("Esercizio %1: dove si trovano gli oggetti della tabella?"))
         .arg(number);
 }
 
 std::vector<ControlDesign> exerciseMenuCommands()
 {
     auto command = [](const char *name, const char *caption) {
-        return ControlDesign{.kind = ControlKind::MenuCommand, .name = QLatin1String(name), .caption = QLatin1String(caption)};
+        return ControlDesign{
+            .kind = ControlKind::MenuCommand, .name = QLatin1String(name), .caption = QLatin1String(caption)};
     };
     return {command("MenuAzzera", "Azzera conteggio         "), command("MenuInformazioni", "Informazioni         "),
             command("mnuEsci", "Esci")};

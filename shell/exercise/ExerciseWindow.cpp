@@ -15,8 +15,7 @@ const QString WrongFace = QStringLiteral("ComandoIconaNo");
 
 ExerciseWindow::ExerciseWindow(Program &program, FormDesign design, const ExerciseRules &spec)
     : ProgramWindow(program, std::move(design)), spec_(spec)
-{
-}
+{}
 
 void ExerciseWindow::Load()
 {

@@ -22,10 +22,7 @@ Control::Control(Form &form, const ControlDesign &design, QWidget *widget, QActi
         place_[i] = design.place[i];
 }
 
-QString Control::key() const
-{
-    return isArrayMember() ? QStringLiteral("%1(%2)").arg(name()).arg(index_) : name();
-}
+QString Control::key() const { return isArrayMember() ? QStringLiteral("%1(%2)").arg(name()).arg(index_) : name(); }
 
 bool Control::setPlaceValue(int which, double twips)
 {
@@ -106,10 +103,7 @@ bool Control::hasToolTip() const
     return exists() && kind() != ControlKind::Line && kind() != ControlKind::Menu;
 }
 
-QString Control::toolTip() const
-{
-    return hasToolTip() ? toolTip_ : QString();
-}
+QString Control::toolTip() const { return hasToolTip() ? toolTip_ : QString(); }
 
 bool Control::setToolTip(const QString &text)
 {
@@ -117,7 +111,8 @@ bool Control::setToolTip(const QString &text)
         return false;
     toolTip_ = text;
     // Tool tips from translation files are plain text, never markup.
-    const QString plain = text.isEmpty() ? text : QStringLiteral("<p style='white-space:pre'>%1</p>").arg(text.toHtmlEscaped());
+    const QString plain =
+        text.isEmpty() ? text : QStringLiteral("<p style='white-space:pre'>%1</p>").arg(text.toHtmlEscaped());
     if (action_)
         action_->setToolTip(plain);
     else

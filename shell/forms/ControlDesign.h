@@ -10,15 +10,15 @@
 namespace zorbatel {
 
 enum class ControlKind {
-    Label,         // plain-text label
-    Button,        // push button: caption, optional picture above it
+    Label,   // plain-text label
+    Button,  // push button: caption, optional picture above it
     CheckBox,
-    Image,         // picture stretched to the control; may drag or take drops
-    PictureBox,    // picture unscaled at the top left; may hold other controls
-    Line,          // values are the end points x1, y1, x2, y2
-    MenuCommand,   // entry on the menu bar that acts at once
-    Menu,          // drop-down menu on the menu bar
-    MenuEntry,     // entry of a drop-down menu (parent names the menu)
+    Image,        // picture stretched to the control; may drag or take drops
+    PictureBox,   // picture unscaled at the top left; may hold other controls
+    Line,         // values are the end points x1, y1, x2, y2
+    MenuCommand,  // entry on the menu bar that acts at once
+    Menu,         // drop-down menu on the menu bar
+    MenuEntry,    // entry of a drop-down menu (parent names the menu)
 };
 
 enum class Background { Transparent, Window, White, ButtonFace, Custom };
@@ -34,7 +34,7 @@ struct FontDesign {
 struct ControlDesign {
     ControlKind kind = ControlKind::Label;
     QString name;
-    int index = -1;  // member of a control array when >= 0
+    int index = -1;              // member of a control array when >= 0
     std::array<int, 4> place{};  // left, top, width, height (lines: x1, y1, x2, y2)
     QString caption;
     std::optional<FontDesign> font;
@@ -45,8 +45,8 @@ struct ControlDesign {
     bool enabled = true;
     bool border = false;  // sunken three-dimensional border
     Background background = Background::Transparent;
-    QColor color;         // with Background::Custom, or the button colour
-    QString parent;       // container control, or empty for the window
+    QColor color;    // with Background::Custom, or the button colour
+    QString parent;  // container control, or empty for the window
     QString tag;
     bool draggable = false;   // Image: drags itself when pressed
     bool dropTarget = false;  // Image: receives symbol drops while enabled
@@ -60,13 +60,13 @@ struct ControlDesign {
 };
 
 struct FormDesign {
-    QString name;       // "FormMenu", "FormZorbatel3"
-    QString caption;    // window title (borderless: never shown)
-    int width = 0;      // twips, the area below the menu bar
+    QString name;     // "FormMenu", "FormZorbatel3"
+    QString caption;  // window title (borderless: never shown)
+    int width = 0;    // twips, the area below the menu bar
     int height = 0;
-    QColor background;  // design background colour
-    QString icon;       // asset name of the window icon
-    QString accessibleName;  // the window's purpose, for assistive tools
+    QColor background;                    // design background colour
+    QString icon;                         // asset name of the window icon
+    QString accessibleName;               // the window's purpose, for assistive tools
     std::vector<ControlDesign> controls;  // in the window's own order
 };
 

@@ -58,7 +58,8 @@ bool Form::moveFocus(bool forward, bool withinGroup)
     std::vector<Control *> order = keyboardOrder();
     Control *current = focusedControl();
     if (withinGroup && current)
-        std::erase_if(order, [current](const Control *c) { return c->design().keyGroup != current->design().keyGroup; });
+        std::erase_if(order,
+                      [current](const Control *c) { return c->design().keyGroup != current->design().keyGroup; });
     if (order.empty())
         return false;
     if (!forward)

@@ -16,7 +16,8 @@ constexpr int EdgeWidth = 1;
 // the box's size.
 class BoxFrame : public QObject {
 public:
-    explicit BoxFrame(QMessageBox &box) : QObject(&box), title_(new QLabel(box.windowTitle(), &box)), edge_(new QFrame(&box))
+    explicit BoxFrame(QMessageBox &box)
+        : QObject(&box), title_(new QLabel(box.windowTitle(), &box)), edge_(new QFrame(&box))
     {
         title_->setObjectName(QStringLiteral("boxTitle"));
         title_->setTextFormat(Qt::PlainText);
@@ -75,8 +76,8 @@ void fitBoxToDesktop(QMessageBox &box)
     // The box sizes itself from its layout: a row with nothing but width
     // keeps the whole title in view.
     if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
-        grid->addItem(new QSpacerItem(frame->titleWidth(), 0, QSizePolicy::Fixed, QSizePolicy::Fixed),
-                      grid->rowCount(), 0, 1, grid->columnCount());
+        grid->addItem(new QSpacerItem(frame->titleWidth(), 0, QSizePolicy::Fixed, QSizePolicy::Fixed), grid->rowCount(),
+                      0, 1, grid->columnCount());
 }
 
 }  // namespace zorbatel

@@ -34,8 +34,7 @@ std::unique_ptr<SoundPlayer> loadPlayer(const QString &module, std::function<voi
 
 DesktopServices::DesktopServices(QString programTitle, std::function<void()> beep)
     : title_(std::move(programTitle)), beep_(beep ? std::move(beep) : std::function<void()>(&QApplication::beep))
-{
-}
+{}
 
 SoundThread &DesktopServices::sounds()
 {
@@ -54,9 +53,9 @@ MessageAnswer DesktopServices::messageBox(const Message &message)
     box.setWindowTitle(message.title);
     box.setTextFormat(Qt::PlainText);
     box.setText(message.text);
-    box.setIcon(message.icon == MessageIcon::Question      ? QMessageBox::Question
-                : message.icon == MessageIcon::Information ? QMessageBox::Information
-                                                           : QMessageBox::NoIcon);
+    box.setIcon(message.icon == MessageIcon::Question          ? QMessageBox::Question
+                    : message.icon == MessageIcon::Information ? QMessageBox::Information
+                                                               : QMessageBox::NoIcon);
     const MessageButtons buttons = message.buttons;
     if (buttons == MessageButtons::YesNo) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);

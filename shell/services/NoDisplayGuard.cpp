@@ -28,7 +28,8 @@ QString whyNoDisplay(const QString &message)
     static const QLatin1String x11("could not connect to display");
     if (const qsizetype at = message.indexOf(x11); at >= 0) {
         const QString display = message.mid(at + x11.size()).trimmed();
-        return display.isEmpty() ? QStringLiteral("DISPLAY is not set") : QStringLiteral("cannot open DISPLAY ") + display;
+        return display.isEmpty() ? QStringLiteral("DISPLAY is not set")
+                                 : QStringLiteral("cannot open DISPLAY ") + display;
     }
     if (message.contains(QLatin1String("wl_display"))) {
         const QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
@@ -65,8 +66,8 @@ void NoDisplayGuard::hold(QtMsgType type, const QMessageLogContext &context, con
         return;
     QMutexLocker lock(&guard->mutex_);
     // Passed on, a fatal message must not end the program before its line.
-    guard->held_.push_back({type == QtFatalMsg ? QtCriticalMsg : type, context.file, context.function,
-                            context.category, context.line, text});
+    guard->held_.push_back({type == QtFatalMsg ? QtCriticalMsg : type, context.file, context.function, context.category,
+                            context.line, text});
     // Qt gives up making the application object: it would abort next.
     if (type == QtFatalMsg)
         guard->giveUp();

@@ -19,7 +19,8 @@ struct ButtonTexts {
     QString ok;
 
     // These texts, each one missing taken from `fallback`.
-    ButtonTexts orElse(const ButtonTexts &fallback) const {
+    ButtonTexts orElse(const ButtonTexts &fallback) const
+    {
         auto either = [](const QString &text, const QString &other) { return text.isEmpty() ? other : text; };
         return {either(yes, fallback.yes), either(no, fallback.no), either(ok, fallback.ok)};
     }

@@ -53,8 +53,7 @@ struct ShowRequestListener::Caller {
     std::unique_ptr<QSocketNotifier> readable;
 };
 
-ShowRequestListener::ShowRequestListener(const QString &socketPath, std::function<void()> show)
-    : show_(std::move(show))
+ShowRequestListener::ShowRequestListener(const QString &socketPath, std::function<void()> show) : show_(std::move(show))
 {
     const auto address = socketAddress(socketPath);
     if (!address) {
@@ -142,8 +141,8 @@ bool sendShowRequest(const QString &socketPath)
     }
     qsizetype sent = 0;
     while (connected && sent < Request.size()) {
-        const ssize_t wrote = ::send(fd, Request.constData() + sent, static_cast<std::size_t>(Request.size() - sent),
-                                     MSG_NOSIGNAL);
+        const ssize_t wrote =
+            ::send(fd, Request.constData() + sent, static_cast<std::size_t>(Request.size() - sent), MSG_NOSIGNAL);
         if (wrote > 0)
             sent += wrote;
         else if (wrote < 0 && errno != EINTR && !(errno == EAGAIN && waitFor(fd, POLLOUT)))

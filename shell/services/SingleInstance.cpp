@@ -50,11 +50,10 @@ void sayNoLock(const QString &programName, const QString &path, const char *reas
 }  // namespace
 
 SingleInstance::SingleInstance(const QString &programName, const QString &display, const QString &folder)
-    : programName_(programName),
-      base_(QStringLiteral("%1/%2-%3-%4")
-                .arg(folder.isEmpty() ? runtimeFolder() : folder, programName)
-                .arg(geteuid())
-                .arg(displayKey(display)))
+    : programName_(programName), base_(QStringLiteral("%1/%2-%3-%4")
+                                           .arg(folder.isEmpty() ? runtimeFolder() : folder, programName)
+                                           .arg(geteuid())
+                                           .arg(displayKey(display)))
 {
     const QByteArray path = QFile::encodeName(lockPath());
     const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
@@ -99,8 +98,7 @@ void SingleInstance::answerLaterStarts(std::function<void()> show)
     listener_ = std::make_unique<ShowRequestListener>(socketPath(), std::move(show));
     if (!listener_->isListening())
         std::fprintf(stderr, "%s: cannot listen at %s (%s); a second start will not show this program\n",
-                     qPrintable(programName_), qPrintable(socketPath()),
-                     qPrintable(listener_->errorString()));
+                     qPrintable(programName_), qPrintable(socketPath()), qPrintable(listener_->errorString()));
 }
 
 QString currentDisplay(const QStringList &arguments)
@@ -108,8 +106,8 @@ QString currentDisplay(const QStringList &arguments)
     const QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String("xcb")) {
         const qsizetype option = arguments.indexOf(QStringLiteral("-display"));
-        QString name = option >= 0 && option + 1 < arguments.size() ? arguments[option + 1]
-                                                                      : qEnvironmentVariable("DISPLAY");
+        QString name =
+            option >= 0 && option + 1 < arguments.size() ? arguments[option + 1] : qEnvironmentVariable("DISPLAY");
         // ":0.0" is screen 0 of the display ":0".
         static const QRegularExpression screen(QStringLiteral("\\.[0-9]+$"));
         return QStringLiteral("x11") + name.remove(screen);

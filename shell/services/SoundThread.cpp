@@ -37,8 +37,7 @@ class SoundThread::Worker : public QObject {
 public:
     Worker(MakePlayer makePlayer, std::function<void()> cannotPlay)
         : makePlayer_(std::move(makePlayer)), reply_(std::make_shared<Reply>(Reply{std::move(cannotPlay)}))
-    {
-    }
+    {}
 
     void ask(std::optional<QUrl> file)
     {
@@ -49,7 +48,8 @@ public:
             next_ = Request{std::move(file), Clock::now()};
         }
         if (idle)
-            QMetaObject::invokeMethod(this, [this] { serve(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { serve(); }, Qt::QueuedConnection);
     }
 
     // No sound after this. The player goes on its own thread while its event
@@ -59,10 +59,13 @@ public:
     {
         closed_ = true;
         reply_->wanted = false;
-        QMetaObject::invokeMethod(this, [this] {
-            player_.reset();
-            thread()->quit();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                player_.reset();
+                thread()->quit();
+            },
+            Qt::QueuedConnection);
     }
 
 private:
@@ -96,10 +99,13 @@ private:
 
     static void cannotPlay(const std::shared_ptr<Reply> &reply)
     {
-        QMetaObject::invokeMethod(QCoreApplication::instance(), [reply] {
-            if (reply->wanted)
-                reply->cannotPlay();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [reply] {
+                if (reply->wanted)
+                    reply->cannotPlay();
+            },
+            Qt::QueuedConnection);
     }
 
     MakePlayer makePlayer_;

@@ -19,8 +19,8 @@ void addProgramWindows(Program &program, ExerciseLookup exercise, ExerciseDesign
     for (int n = 1; n <= 10; ++n) {
         const ExerciseRules &spec = exercise(n);
         if (spec.kind == ExerciseKind::AnswerButtons)
-            program.addForm(std::make_unique<AnswerWindow>(program, design(spec), spec,
-                                                           two ? AnswerButtons::edition2() : AnswerButtons::edition1()));
+            program.addForm(std::make_unique<AnswerWindow>(
+                program, design(spec), spec, two ? AnswerButtons::edition2() : AnswerButtons::edition1()));
         else
             program.addForm(std::make_unique<DragDropWindow>(program, design(spec), spec,
                                                              two ? DragSymbols::edition2() : DragSymbols::edition1()));

@@ -43,7 +43,8 @@ FormDesign startWindowDesign(Edition edition)
                       .height = two ? 6525 : 6450,
                       .background = DesignGreen,
                       .icon = picture,
-                      .accessibleName = two ? QStringLiteral("Zorbatel 2: inizio") : QStringLiteral("Zorbatel: inizio")};
+                      .accessibleName =
+                          two ? QStringLiteral("Zorbatel 2: inizio") : QStringLiteral("Zorbatel: inizio")};
     design.controls.push_back({.kind = ControlKind::Label,
                                .name = QStringLiteral("Label2"),
                                .index = 0,

@@ -5,10 +5,10 @@
 
 #include "edition1/Windows1.h"
 #include "edition2/Edition2.h"
-#include "edition2/language/ProfileFile.h"
 #include "shell/Main.h"
 #include "shell/exercise/AccessibleTexts.h"
 #include "shell/exercise/AnswerWindow.h"
+#include "shell/files/ProfileFile.h"
 #include "shell/forms/Control.h"
 #include "shell/forms/Form.h"
 #include "tests/support/RecordingServices.h"
@@ -36,7 +36,10 @@ QString spoken(QObject *object, QAccessible::Text what = QAccessible::Name)
     return face ? face->text(what) : QString();
 }
 
-QString windowName(int number) { return number == 0 ? "FormAvvio" : number == 11 ? "FormMenu" : QStringLiteral("FormZorbatel%1").arg(number); }
+QString windowName(int number)
+{
+    return number == 0 ? "FormAvvio" : number == 11 ? "FormMenu" : QStringLiteral("FormZorbatel%1").arg(number);
+}
 
 // One program, started, with one of its windows open.
 struct Session {
@@ -45,7 +48,7 @@ struct Session {
     RandomSource random;
     std::unique_ptr<edition2::Edition2> two;
     std::unique_ptr<Program> one;
-    std::optional<language::ProfileValues> file;  // edition 2's chosen translation
+    std::optional<files::ProfileValues> file;  // edition 2's chosen translation
 
     Program &program() { return two ? two->program() : *one; }
 
@@ -63,7 +66,7 @@ struct Session {
                 qFatal("cannot write the language setting");
             setting.write("[Language]\r\nCurrentLanguage=" + language.toUtf8() + "\r\n");
             setting.close();
-            file = language::readProfile(folder.filePath(language + ".lng"));
+            file = files::readProfile(folder.filePath(language + ".lng"));
             two = std::make_unique<edition2::Edition2>(services, random);
         }
         Main(program(), false);
@@ -136,7 +139,8 @@ private slots:
                 const auto expected = session.translated(window, control->key() + u'.' + QLatin1String(property));
                 if (!expected || expected->isEmpty())
                     continue;
-                const QAccessible::Text text = QLatin1String(property) == "AccessibleName" ? QAccessible::Name : QAccessible::Description;
+                const QAccessible::Text text =
+                    QLatin1String(property) == "AccessibleName" ? QAccessible::Name : QAccessible::Description;
                 QVERIFY2(face->text(text) == *expected, qPrintable(where + ": " + face->text(text)));
             }
         }
@@ -174,7 +178,7 @@ private slots:
     void everyPlayingTextIsTranslated()
     {
         QFETCH(QString, language);
-        const auto file = language::readProfile(TranslationsDir + u'/' + language + ".lng");
+        const auto file = files::readProfile(TranslationsDir + u'/' + language + ".lng");
         QVERIFY(file);
         for (const DesignedText &text : AccessibleTexts::designed()) {
             const QString value = file->value("Strings", AccessibleTexts::fileKey(text.key));

@@ -99,7 +99,7 @@ private slots:
         const QStringList rows{"Image3(1)", "Image3(2)", "Image3(3)", "Image3(4)", "Image3(5)"};
         QTest::newRow("2 start") << 2 << "start" << QStringList{"BottoneAvvio"};
         QTest::newRow("2 menu") << 2 << "menu"
-                                << QStringList{"Command2", "Command3", "Command4", "Command5", "Command6", "Command7",
+                                << QStringList{"Command2", "Command3", "Command4",  "Command5",  "Command6", "Command7",
                                                "Command8", "Command9", "Command11", "Command10", "Command1", "Check1"};
         QTest::newRow("2 answers") << 2 << "1"
                                    << QStringList{"BtFuori", "BtDentroRosso", "BtDentroBlu", "BtDentroEntrambi"};
@@ -107,7 +107,7 @@ private slots:
             << 2 << "6" << QStringList{"Image1(0)", "Image1(1)", "Image1(2)", "Image1(3)"} + rows;
         QTest::newRow("1 start") << 1 << "start" << QStringList{"BottoneAvvio"};
         QTest::newRow("1 menu") << 1 << "menu"
-                                << QStringList{"Command2", "Command3", "Command4", "Command5", "Command6", "Command7",
+                                << QStringList{"Command2", "Command3", "Command4",  "Command5",  "Command6", "Command7",
                                                "Command8", "Command9", "Command11", "Command10", "Command1"};
         QTest::newRow("1 answers") << 1 << "3" << QStringList{"BtDentro", "BtFuori"};
         QTest::newRow("1 symbols, then boxes") << 1 << "8" << QStringList{"Image1", "Image2"} + rows;

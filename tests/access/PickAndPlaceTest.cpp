@@ -62,7 +62,8 @@ QStringList seen(PlayedGame &game)
     QStringList facts{
         QStringLiteral("right %1 wrong %2").arg(w.scoreboard().correct()).arg(w.scoreboard().wrong()),
         QStringLiteral("counts '%1' '%2'")
-            .arg(game.control(QStringLiteral("EtichettaEsatti")).caption(), game.control(QStringLiteral("EtichettaErrati")).caption()),
+            .arg(game.control(QStringLiteral("EtichettaEsatti")).caption(),
+                 game.control(QStringLiteral("EtichettaErrati")).caption()),
         QStringLiteral("faces %1 %2")
             .arg(game.control(QStringLiteral("ComandoIconaSi")).isVisible())
             .arg(game.control(QStringLiteral("ComandoIconaNo")).isVisible()),
@@ -86,7 +87,8 @@ bool showsHeld(PlayedGame &game, int held)
         if (static_cast<PictureView *>(game.symbol(code).widget())->isSelected() != (code == held))
             return false;
     // The pointer carries the held symbol over the window.
-    const bool pointer = game.window().window()->findChild<QWidget *>(QStringLiteral("client"))->testAttribute(Qt::WA_SetCursor);
+    const bool pointer =
+        game.window().window()->findChild<QWidget *>(QStringLiteral("client"))->testAttribute(Qt::WA_SetCursor);
     return pointer == (held >= 0);
 }
 

@@ -100,8 +100,7 @@ private slots:
         const double acrossBlocks = stepEnergy(large, [](int x) { return x % 3 == 2; });
         QVERIFY2(withinBlocks > 0.6 * acrossBlocks, "steps fall on a 3-pixel grid");
 
-        const QImage blownUp =
-            rendered(name, {32, 32}).scaled(96, 96, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage blownUp = rendered(name, {32, 32}).scaled(96, 96, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         QVERIFY2(stepEnergy(large) > 1.5 * stepEnergy(blownUp), "as soft as a 32-pixel picture blown up");
     }
 

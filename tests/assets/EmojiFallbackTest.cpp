@@ -29,10 +29,7 @@ class EmojiFallbackTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void missingFontIsNoticed()
-    {
-        QVERIFY(!assets::fontDrawsEmoji(missingFamily, QStringLiteral(u"🐼")));
-    }
+    void missingFontIsNoticed() { QVERIFY(!assets::fontDrawsEmoji(missingFamily, QStringLiteral(u"🐼"))); }
 
     void fontWithoutTheGlyphIsNoticed()
     {
@@ -81,8 +78,7 @@ private slots:
 
     void standInsOfDifferentItemsDiffer()
     {
-        QVERIFY(renderedWith(missingFamily, "red_horse", {32, 32})
-                != renderedWith(missingFamily, "panda", {32, 32}));
+        QVERIFY(renderedWith(missingFamily, "red_horse", {32, 32}) != renderedWith(missingFamily, "panda", {32, 32}));
     }
 
     void unknownNameIsLeftToOthers()

@@ -81,7 +81,8 @@ inline double meanDifference(const QImage &a, const QImage &b)
 // Sum of squared colour steps between neighbouring pixels, over the pairs
 // that `takePair(x)` accepts for horizontal neighbours x and x + 1 (and the
 // same for rows).
-inline double stepEnergy(const QImage &image, const std::function<bool(int)> &takePair = [](int) { return true; })
+inline double stepEnergy(
+    const QImage &image, const std::function<bool(int)> &takePair = [](int) { return true; })
 {
     const auto step = [](QRgb a, QRgb b) {
         const double r = qRed(a) - qRed(b), g = qGreen(a) - qGreen(b), bl = qBlue(a) - qBlue(b),

@@ -1,6 +1,6 @@
+#include "assets/artwork/PointerCursors.h"
 #include "assets/Pictures.h"
 #include "assets/artwork/Artwork.h"
-#include "assets/artwork/PointerCursors.h"
 
 #include <QGuiApplication>
 #include <QTest>

@@ -52,7 +52,7 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("drawing");
         QTest::addColumn<bool>("answers");
-        QTest::addColumn<int>("excluded");  // -1: none
+        QTest::addColumn<int>("excluded");   // -1: none
         QTest::addColumn<int>("slotCount");  // slots that can be drawn
         // Edition 2: exercise n + 5 shows the drawing of exercise n; 2 and 7
         // have their blue curve inside the red one, 3 and 8 the reverse.
@@ -156,8 +156,7 @@ private slots:
     // once, and a slot's item is the same in all five windows.
     void edition2AnswerItems()
     {
-        const std::multiset<std::string_view> five{"panda", "teddy_bear", "dinosaur", "red_horse",
-                                                   "green_butterfly"};
+        const std::multiset<std::string_view> five{"panda", "teddy_bear", "dinosaur", "red_horse", "green_butterfly"};
         std::map<int, std::string_view> itemOfSlot;
         for (int number = 1; number <= 5; ++number) {
             const ExerciseRules &spec = edition2::exercise(number);
@@ -176,12 +175,21 @@ private slots:
     // slot, paired alike in all five windows.
     void edition1AnswerPairs()
     {
-        const std::map<std::string_view, std::pair<int, int>> pairs{
-            {"insect", {1, 16}},       {"tropical_fish", {2, 17}}, {"grey_cat", {3, 26}},
-            {"clownfish", {4, 21}},    {"caterpillar", {5, 28}},   {"terrier", {6, 25}},
-            {"jay", {7, 23}},          {"camel", {8, 20}},         {"panda", {9, 29}},
-            {"bluebird", {10, 30}},    {"turtle", {11, 27}},       {"red_horse", {12, 19}},
-            {"turquoise_dinosaur", {13, 24}}, {"butterfly", {14, 22}}, {"fawn", {15, 18}}};
+        const std::map<std::string_view, std::pair<int, int>> pairs{{"insect", {1, 16}},
+                                                                    {"tropical_fish", {2, 17}},
+                                                                    {"grey_cat", {3, 26}},
+                                                                    {"clownfish", {4, 21}},
+                                                                    {"caterpillar", {5, 28}},
+                                                                    {"terrier", {6, 25}},
+                                                                    {"jay", {7, 23}},
+                                                                    {"camel", {8, 20}},
+                                                                    {"panda", {9, 29}},
+                                                                    {"bluebird", {10, 30}},
+                                                                    {"turtle", {11, 27}},
+                                                                    {"red_horse", {12, 19}},
+                                                                    {"turquoise_dinosaur", {13, 24}},
+                                                                    {"butterfly", {14, 22}},
+                                                                    {"fawn", {15, 18}}};
         for (int number = 1; number <= 5; ++number) {
             const ExerciseRules &spec = edition1::exercise(number);
             for (const auto &[item, pair] : pairs) {

@@ -1,5 +1,5 @@
-#include "assets/drawings/DrawingCurves.h"
 #include "assets/drawings/Drawings.h"
+#include "assets/drawings/DrawingCurves.h"
 
 #include <QImage>
 #include <QLineF>
@@ -119,11 +119,16 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("meeting");
-        QTest::newRow("1") << "red_blue_curves1" << "cross";
-        QTest::newRow("2") << "red_blue_curves2" << "blue inside red";
-        QTest::newRow("3") << "red_blue_curves3" << "red inside blue";
-        QTest::newRow("4") << "red_blue_curves4" << "cross";
-        QTest::newRow("5") << "red_blue_curves5" << "cross";
+        QTest::newRow("1") << "red_blue_curves1"
+                           << "cross";
+        QTest::newRow("2") << "red_blue_curves2"
+                           << "blue inside red";
+        QTest::newRow("3") << "red_blue_curves3"
+                           << "red inside blue";
+        QTest::newRow("4") << "red_blue_curves4"
+                           << "cross";
+        QTest::newRow("5") << "red_blue_curves5"
+                           << "cross";
     }
 
     void howTheTwoCurvesMeet()
@@ -160,8 +165,8 @@ private slots:
                 if (crossed)
                     continue;
                 const QColor ink = image.pixelColor(at.toPoint());
-                QVERIFY2(std::abs(ink.red() - curve.colour.red()) < 40 &&
-                             std::abs(ink.blue() - curve.colour.blue()) < 40,
+                QVERIFY2(std::abs(ink.red() - curve.colour.red()) < 40
+                             && std::abs(ink.blue() - curve.colour.blue()) < 40,
                          qPrintable(QString("%1 at %2,%3").arg(ink.name()).arg(at.x()).arg(at.y())));
             }
         }

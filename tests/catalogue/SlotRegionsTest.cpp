@@ -136,8 +136,8 @@ private slots:
         const SlotPlace *acrossSlot = across.slot(tight.acrossSlot);
         QVERIFY(slot && acrossSlot);
         QVERIFY(drawingcheck::regionOf(spec, *slot) != drawingcheck::regionOf(across, *acrossSlot));
-        const double gap = gapBetween(drawingcheck::slotOnDrawing(spec, *slot),
-                                      drawingcheck::slotOnDrawing(across, *acrossSlot));
+        const double gap =
+            gapBetween(drawingcheck::slotOnDrawing(spec, *slot), drawingcheck::slotOnDrawing(across, *acrossSlot));
         QVERIFY2(gap < assets::CurveStrokeWidth + 2 * RequiredMargin, qPrintable(QString::number(gap)));
     }
 
@@ -188,8 +188,8 @@ private slots:
         QTest::newRow("both item outside") << 2 << 7 << 16 << 1 << int(edition2::Outside);
         QTest::newRow("outside item into the red hook") << 2 << 10 << 3 << 6 << int(edition2::InsideRed);
         QTest::newRow("inside item into the bay") << 1 << 2 << 1 << 16 << int(edition1::Outside);
-        QTest::newRow("outside item between the spiral's turns moved in") << 1 << 4 << 23 << 15
-                                                                           << int(edition1::Inside);
+        QTest::newRow("outside item between the spiral's turns moved in")
+            << 1 << 4 << 23 << 15 << int(edition1::Inside);
     }
 
     void movedSlotIsCaught()

@@ -83,10 +83,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("right");
         QTest::addColumn<QString>("wrong");
         QTest::addColumn<int>("echo");
-        QTest::newRow("first inside slot") << 1 << "BtDentro" << "BtFuori" << 0;
-        QTest::newRow("last inside slot") << 15 << "BtDentro" << "BtFuori" << 0;
-        QTest::newRow("first outside slot") << 16 << "BtFuori" << "BtDentro" << 1;
-        QTest::newRow("last outside slot") << 30 << "BtFuori" << "BtDentro" << 1;
+        QTest::newRow("first inside slot") << 1 << "BtDentro"
+                                           << "BtFuori" << 0;
+        QTest::newRow("last inside slot") << 15 << "BtDentro"
+                                          << "BtFuori" << 0;
+        QTest::newRow("first outside slot") << 16 << "BtFuori"
+                                            << "BtDentro" << 1;
+        QTest::newRow("last outside slot") << 30 << "BtFuori"
+                                           << "BtDentro" << 1;
     }
     void answerButtons()
     {

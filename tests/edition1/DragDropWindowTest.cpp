@@ -135,8 +135,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("rows");
         QTest::addColumn<QString>("right");
-        QTest::newRow("inside row") << "IIIII" << "Image1";
-        QTest::newRow("outside row") << "OOOOO" << "Image2";
+        QTest::newRow("inside row") << "IIIII"
+                                    << "Image1";
+        QTest::newRow("outside row") << "OOOOO"
+                                     << "Image2";
     }
     void rowTakesOnlyItsSymbol()
     {

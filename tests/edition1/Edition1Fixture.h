@@ -65,10 +65,7 @@ public:
             qFatal("no window %s", qPrintable(name));
         return *f;
     }
-    ExerciseWindow &exercise(int number) const
-    {
-        return static_cast<ExerciseWindow &>(program.exerciseWindow(number));
-    }
+    ExerciseWindow &exercise(int number) const { return static_cast<ExerciseWindow &>(program.exerciseWindow(number)); }
     ExerciseWindow &open(int number) const
     {
         ExerciseWindow &window = exercise(number);
@@ -83,7 +80,10 @@ public:
             qFatal("no control %s(%d) in %s", qPrintable(name), index, qPrintable(window.name()));
         return *c;
     }
-    static QString caption(const Form &window, const char *name) { return control(window, QLatin1String(name)).caption(); }
+    static QString caption(const Form &window, const char *name)
+    {
+        return control(window, QLatin1String(name)).caption();
+    }
     static bool visible(const Form &window, const char *name, int index = -1)
     {
         return control(window, QLatin1String(name), index).isVisible();

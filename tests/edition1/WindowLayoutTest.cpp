@@ -92,7 +92,8 @@ private Q_SLOTS:
         auto isRule = [](const QString &key) { return key.startsWith(QLatin1String("Line")); };
         for (int i = 0; i < keys.size(); ++i)
             for (int j = i + 1; j < keys.size(); ++j)
-                QVERIFY2((isRule(keys[i]) && isRule(keys[j])) ||!geometryOf(w, keys[i]).intersects(geometryOf(w, keys[j])),
+                QVERIFY2((isRule(keys[i]) && isRule(keys[j]))
+                             || !geometryOf(w, keys[i]).intersects(geometryOf(w, keys[j])),
                          qPrintable(keys[i] + QStringLiteral(" and ") + keys[j]));
     }
 

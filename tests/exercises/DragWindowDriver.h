@@ -20,8 +20,14 @@ struct DragWindowDriver {
         return values;
     }
 
-    static Control &box(const Form &form, int row) { return Edition2Fixture::control(form, QStringLiteral("Image3"), row); }
-    static Control &symbol(const Form &form, int code) { return Edition2Fixture::control(form, QStringLiteral("Image1"), code); }
+    static Control &box(const Form &form, int row)
+    {
+        return Edition2Fixture::control(form, QStringLiteral("Image3"), row);
+    }
+    static Control &symbol(const Form &form, int code)
+    {
+        return Edition2Fixture::control(form, QStringLiteral("Image1"), code);
+    }
 
     // A drop as the drop box hands it to its window.
     static void drop(Form &form, int row, int code) { form.controlDropped(box(form, row), symbol(form, code)); }

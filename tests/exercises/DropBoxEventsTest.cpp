@@ -26,8 +26,8 @@ const QList<int> Codes{1, 3, 0, 2, 1};
 // Nothing scored, nothing played, the table as the question left it.
 bool untouched(Edition2Fixture &f, Form &form)
 {
-    return f.score(form).correct() == 0 && f.score(form).wrong() == 0 && f.services.sounds.isEmpty()
-        && f.smiling(form) && D::boxesEmptyAndOpen(form) && D::shownCodes(form);
+    return f.score(form).correct() == 0 && f.score(form).wrong() == 0 && f.services.sounds.isEmpty() && f.smiling(form)
+        && D::boxesEmptyAndOpen(form) && D::shownCodes(form);
 }
 
 std::unique_ptr<QMimeData> foreignData(const QString &kind)
@@ -77,8 +77,9 @@ private slots:
         for (const Control *c : form.controls())
             if (c->widget() && c->widget()->acceptDrops())
                 takers << c->key();
-        QCOMPARE(takers, (QStringList{QStringLiteral("Image3(1)"), QStringLiteral("Image3(2)"), QStringLiteral("Image3(3)"),
-                                      QStringLiteral("Image3(4)"), QStringLiteral("Image3(5)")}));
+        QCOMPARE(takers,
+                 (QStringList{QStringLiteral("Image3(1)"), QStringLiteral("Image3(2)"), QStringLiteral("Image3(3)"),
+                              QStringLiteral("Image3(4)"), QStringLiteral("Image3(5)")}));
     }
 
     void foreignDragIsRefused_data()
@@ -191,7 +192,8 @@ private slots:
             carried << drag->mimeData()->data(QLatin1String(PictureView::SymbolMimeType));
         QTest::touchEvent(window, screen.get()).release(0, point, window);
 
-        QCOMPARE(carried, drags ? QList<QByteArray>{QStringLiteral("Image1(%1)").arg(index).toUtf8()} : QList<QByteArray>{});
+        QCOMPARE(carried,
+                 drags ? QList<QByteArray>{QStringLiteral("Image1(%1)").arg(index).toUtf8()} : QList<QByteArray>{});
         QVERIFY(untouched(f, form));
     }
 };

@@ -1,5 +1,5 @@
-#include "FixtureFiles.h"
 #include "ShippedProgram.h"
+#include "tests/support/FixtureFiles.h"
 
 #include "edition2/Edition2.h"
 #include "edition2/language/DesktopLanguage.h"
@@ -16,7 +16,8 @@ using namespace zorbatel::testing;
 namespace {
 
 // The caption of the one checked language entry, empty for none.
-QString checkedLanguage(Form &menu) {
+QString checkedLanguage(Form &menu)
+{
     for (const Control *control : menu.controls()) {
         if (control->name() == "mnuLanguage" && control->isChecked())
             return control->caption();
@@ -24,7 +25,8 @@ QString checkedLanguage(Form &menu) {
     return {};
 }
 
-Form &menuOpened(Program &program) {
+Form &menuOpened(Program &program)
+{
     if (!openMenu(program))
         qFatal("the menu did not open");
     return *program.form("FormMenu");
@@ -50,7 +52,8 @@ private:
 
 void DesktopLanguageTest::initTestCase() { QCOMPARE(QLocale::system().name(), "fr_FR"); }
 
-void DesktopLanguageTest::firstStartSpeaksTheDesktopsLanguageUntilAChoice() {
+void DesktopLanguageTest::firstStartSpeaksTheDesktopsLanguageUntilAChoice()
+{
     RecordingServices services;
     services.folder = folders_.program.path();
     RandomSource random;
@@ -88,7 +91,8 @@ void DesktopLanguageTest::firstStartSpeaksTheDesktopsLanguageUntilAChoice() {
     QCOMPARE(services.messages.back().buttonTexts.yes, "Yes");
 }
 
-void DesktopLanguageTest::fileWithoutLocaleMatchesNothing() {
+void DesktopLanguageTest::fileWithoutLocaleMatchesNothing()
+{
     QTemporaryDir folder;
     QByteArray french = fileContents(QStringLiteral(ZORBATEL_TRANSLATIONS_DIR) + QString::fromUtf8("/Français.lng"));
     QVERIFY(french.contains("Locale=\"fr\""));
@@ -105,32 +109,35 @@ void DesktopLanguageTest::fileWithoutLocaleMatchesNothing() {
     QCOMPARE(checkedLanguage(menuOpened(program)), QString());
 }
 
-void DesktopLanguageTest::fileForTheDesktop_data() {
+void DesktopLanguageTest::fileForTheDesktop_data()
+{
     QTest::addColumn<QStringList>("files");  // name=locale
     QTest::addColumn<QStringList>("desktop");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("the desktop's language") << QStringList{"Deutsch=de", "Français=fr"} << QStringList{"fr-FR", "fr"}
-                                            << QString::fromUtf8("Français");
+    QTest::newRow("the desktop's language")
+        << QStringList{"Deutsch=de", "Français=fr"} << QStringList{"fr-FR", "fr"} << QString::fromUtf8("Français");
     QTest::newRow("the desktop's country first")
         << QStringList{"Português=pt", "Brasileiro=pt_BR"} << QStringList{"pt-BR"} << "Brasileiro";
     QTest::newRow("the language alone before another country")
         << QStringList{"Brasileiro=pt_BR", "Português=pt"} << QStringList{"pt-PT"} << QString::fromUtf8("Português");
-    QTest::newRow("another country rather than none") << QStringList{"Brasileiro=pt-BR"} << QStringList{"pt-PT"}
-                                                      << "Brasileiro";
+    QTest::newRow("another country rather than none")
+        << QStringList{"Brasileiro=pt-BR"} << QStringList{"pt-PT"} << "Brasileiro";
     QTest::newRow("the most wanted language first")
         << QStringList{"Deutsch=de", "English=en"} << QStringList{"es-ES", "en-GB", "de-DE"} << "English";
     QTest::newRow("no locale, no match") << QStringList{QString::fromUtf8("Français=")} << QStringList{"fr-FR"} << "";
     QTest::newRow("plain C desktop") << QStringList{"English=en"} << QStringList{"C"} << "";
 }
 
-void DesktopLanguageTest::fileForTheDesktop() {
+void DesktopLanguageTest::fileForTheDesktop()
+{
     QFETCH(QStringList, files);
     QFETCH(QStringList, desktop);
     QFETCH(QString, expected);
     QTemporaryDir folder;
     for (const QString &file : files) {
         const QString locale = file.section(u'=', 1);
-        const QByteArray section = locale.isEmpty() ? QByteArray() : "[Language]\r\nLocale=\"" + locale.toUtf8() + "\"\r\n";
+        const QByteArray section =
+            locale.isEmpty() ? QByteArray() : "[Language]\r\nLocale=\"" + locale.toUtf8() + "\"\r\n";
         writeFixtureFile(folder.filePath(file.section(u'=', 0, 0) + ".lng"), section + "[Strings]\r\n");
     }
     const auto translations = language::translationFiles(folder.path());
@@ -138,11 +145,13 @@ void DesktopLanguageTest::fileForTheDesktop() {
     QCOMPARE(found ? found->language : QString(), expected);
 }
 
-void DesktopLanguageTest::shippedFileForTheDesktop_data() {
+void DesktopLanguageTest::shippedFileForTheDesktop_data()
+{
     QTest::addColumn<QStringList>("desktop");
     QTest::addColumn<QString>("expected");
     // Each shipped file answers its own language, so no two claim one.
-    for (const language::TranslationFile &file : language::translationFiles(QStringLiteral(ZORBATEL_TRANSLATIONS_DIR))) {
+    for (const language::TranslationFile &file :
+         language::translationFiles(QStringLiteral(ZORBATEL_TRANSLATIONS_DIR))) {
         const auto values = language::readTranslationFile(file);
         QVERIFY(values.has_value());
         const QLocale locale(values->value("Language", "Locale"));
@@ -155,7 +164,8 @@ void DesktopLanguageTest::shippedFileForTheDesktop_data() {
     QTest::newRow("LANG=el_GR.UTF-8") << QStringList{"el-GR", "el-Grek-GR", "el"} << QString::fromUtf8("Ελληνικά");
 }
 
-void DesktopLanguageTest::shippedFileForTheDesktop() {
+void DesktopLanguageTest::shippedFileForTheDesktop()
+{
     QFETCH(QStringList, desktop);
     QFETCH(QString, expected);
     const auto translations = language::translationFiles(QStringLiteral(ZORBATEL_TRANSLATIONS_DIR));

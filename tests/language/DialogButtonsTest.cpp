@@ -14,14 +14,16 @@ using namespace zorbatel::testing;
 
 namespace {
 
-Form &exerciseWindow(Program &program) {
+Form &exerciseWindow(Program &program)
+{
     FormDesign design;
     design.name = "FormZorbatel1";
     return program.addForm(std::make_unique<Form>(program, design));
 }
 
 // The three boxes of an exercise window and the menu: return, about, exit.
-std::vector<zorbatel::Message> askEverything(LanguageFixture &fixture) {
+std::vector<zorbatel::Message> askEverything(LanguageFixture &fixture)
+{
     Form &exercise = exerciseWindow(fixture.program);
     fixture.services.answers = {MessageAnswer::No, MessageAnswer::No};
     fixture.program.ConfirmReturnToMenu(exercise);
@@ -43,15 +45,17 @@ private slots:
     void theBoxShowsTheWords();
 };
 
-void DialogButtonsTest::buttonsSpeakTheProgramsLanguage_data() {
-    QTest::addColumn<QByteArray>("file");  // the chosen language's file; none when empty
+void DialogButtonsTest::buttonsSpeakTheProgramsLanguage_data()
+{
+    QTest::addColumn<QByteArray>("file");    // the chosen language's file; none when empty
     QTest::addColumn<QStringList>("words");  // Yes, No, OK
     const QByteArray german = "[Language]\r\nLocale=\"de\"\r\n[Strings]\r\n0001=\"Beenden?\"\r\n";
-    QTest::newRow("the file's own words")
-        << german + "Yes=\"Jawohl\"\r\nNo=\"N\xC3\xB6\"\r\nOK=\"Gut\"\r\n" << QStringList{"Jawohl", "Nö", "Gut"};
+    QTest::newRow("the file's own words") << german + "Yes=\"Jawohl\"\r\nNo=\"N\xC3\xB6\"\r\nOK=\"Gut\"\r\n"
+                                          << QStringList{"Jawohl", "Nö", "Gut"};
     QTest::newRow("Qt's words for the file's locale") << german << QStringList{"Ja", "Nein", "OK"};
     QTest::newRow("the file's word, Qt's for the rest")
-        << QByteArray("[Language]\r\nLocale=\"fr\"\r\n[Strings]\r\nYes=\"D'accord\"\r\n") << QStringList{"D'accord", "Non", "OK"};
+        << QByteArray("[Language]\r\nLocale=\"fr\"\r\n[Strings]\r\nYes=\"D'accord\"\r\n")
+        << QStringList{"D'accord", "Non", "OK"};
     QTest::newRow("English, which Qt speaks untranslated")
         << QByteArray("[Language]\r\nLocale=\"en_GB\"\r\n[Strings]\r\n") << QStringList{"Yes", "No", "OK"};
     QTest::newRow("a locale Qt has no words for")
@@ -60,7 +64,8 @@ void DialogButtonsTest::buttonsSpeakTheProgramsLanguage_data() {
     QTest::newRow("no file") << QByteArray() << QStringList{"Sì", "No", "OK"};
 }
 
-void DialogButtonsTest::buttonsSpeakTheProgramsLanguage() {
+void DialogButtonsTest::buttonsSpeakTheProgramsLanguage()
+{
     QFETCH(QByteArray, file);
     QFETCH(QStringList, words);
     LanguageFixture fixture;
@@ -79,7 +84,8 @@ void DialogButtonsTest::buttonsSpeakTheProgramsLanguage() {
     }
 }
 
-void DialogButtonsTest::edition1AlwaysSpeaksItalian() {
+void DialogButtonsTest::edition1AlwaysSpeaksItalian()
+{
     RecordingServices services;
     RandomSource random;
     Program program(Edition::One, services, random);
@@ -92,7 +98,8 @@ void DialogButtonsTest::edition1AlwaysSpeaksItalian() {
     QCOMPARE(services.messages[1].buttonTexts.ok, "OK");
 }
 
-void DialogButtonsTest::missingQuestionsAreAskedInItalian_data() {
+void DialogButtonsTest::missingQuestionsAreAskedInItalian_data()
+{
     QTest::addColumn<bool>("fileThere");
     QTest::addColumn<QByteArray>("file");
     QTest::newRow("missing file") << false << QByteArray();
@@ -102,7 +109,8 @@ void DialogButtonsTest::missingQuestionsAreAskedInItalian_data() {
     QTest::newRow("empty questions") << true << QByteArray("[Strings]\r\n0001=\"\"\r\n0002=\r\n");
 }
 
-void DialogButtonsTest::missingQuestionsAreAskedInItalian() {
+void DialogButtonsTest::missingQuestionsAreAskedInItalian()
+{
     QFETCH(bool, fileThere);
     QFETCH(QByteArray, file);
     LanguageFixture fixture;
@@ -117,7 +125,8 @@ void DialogButtonsTest::missingQuestionsAreAskedInItalian() {
 }
 
 // The desktop's box carries the words it is given, ampersands as typed.
-void DialogButtonsTest::theBoxShowsTheWords() {
+void DialogButtonsTest::theBoxShowsTheWords()
+{
     DesktopServices services("zorbatel2");
     QStringList shown;
     QTimer::singleShot(0, this, [&] {
@@ -128,9 +137,12 @@ void DialogButtonsTest::theBoxShowsTheWords() {
             shown << button->text();
         box->button(QMessageBox::No)->click();
     });
-    const MessageAnswer answer = services.messageBox(
-        {"Beenden?", "Zorbatel - intersezione", MessageButtons::YesNo, MessageIcon::Question, nullptr,
-         {"Ja", "Nein & raus", "OK"}});
+    const MessageAnswer answer = services.messageBox({"Beenden?",
+                                                      "Zorbatel - intersezione",
+                                                      MessageButtons::YesNo,
+                                                      MessageIcon::Question,
+                                                      nullptr,
+                                                      {"Ja", "Nein & raus", "OK"}});
     QCOMPARE(answer, MessageAnswer::No);
     shown.sort();
     QCOMPARE(shown, (QStringList{"Ja", "Nein && raus"}));

@@ -6,7 +6,8 @@
 namespace zorbatel::testing {
 
 inline ControlDesign fixtureControl(ControlKind kind, const QString &name, int index, const QString &caption,
-                                  const QString &parent = {}) {
+                                    const QString &parent = {})
+{
     ControlDesign spec;
     spec.kind = kind;
     spec.name = name;
@@ -17,7 +18,8 @@ inline ControlDesign fixtureControl(ControlKind kind, const QString &name, int i
     return spec;
 }
 
-inline FormDesign fixtureDesign(const QString &name, std::vector<ControlDesign> controls) {
+inline FormDesign fixtureDesign(const QString &name, std::vector<ControlDesign> controls)
+{
     FormDesign design;
     design.name = name;
     design.width = 9000;
@@ -27,7 +29,8 @@ inline FormDesign fixtureDesign(const QString &name, std::vector<ControlDesign> 
 }
 
 // A menu window with the designed language menu and one button.
-inline FormDesign menuWindowDesign() {
+inline FormDesign menuWindowDesign()
+{
     ControlDesign languages = fixtureControl(ControlKind::Menu, "mnuLanguages", -1, "Lingua");
     languages.tag = "Multi-Language Support";
     ControlDesign entry = fixtureControl(ControlKind::MenuEntry, "mnuLanguage", 0, "mnuLanguage 0", "mnuLanguages");
@@ -37,19 +40,22 @@ inline FormDesign menuWindowDesign() {
 
 // A window with a label array whose indexes have a gap, a button, a check
 // box, a line and a menu command.
-inline FormDesign sampleWindowDesign(const QString &caption = {}) {
-    FormDesign design = fixtureDesign(
-        "FormProva", {fixtureControl(ControlKind::Label, "Label2", 0, "Zorbatel 2"),
-                      fixtureControl(ControlKind::Label, "Label2", 2, "01 settembre 2003"),
-                      fixtureControl(ControlKind::Button, "Command1", -1, "Esci"),
-                      fixtureControl(ControlKind::CheckBox, "Check1", -1, "Suoni attivati"),
-                      fixtureControl(ControlKind::Line, "Line1", -1, {}),
-                      fixtureControl(ControlKind::MenuCommand, "MenuAzzera", -1, "Azzera conteggio         ")});
+inline FormDesign sampleWindowDesign(const QString &caption = {})
+{
+    FormDesign design =
+        fixtureDesign("FormProva",
+                      {fixtureControl(ControlKind::Label, "Label2", 0, "Zorbatel 2"),
+                       fixtureControl(ControlKind::Label, "Label2", 2, "01 settembre 2003"),
+                       fixtureControl(ControlKind::Button, "Command1", -1, "Esci"),
+                       fixtureControl(ControlKind::CheckBox, "Check1", -1, "Suoni attivati"),
+                       fixtureControl(ControlKind::Line, "Line1", -1, {}),
+                       fixtureControl(ControlKind::MenuCommand, "MenuAzzera", -1, "Azzera conteggio         ")});
     design.caption = caption;
     return design;
 }
 
-inline Form &loadedForm(Program &program, FormDesign design) {
+inline Form &loadedForm(Program &program, FormDesign design)
+{
     Form &form = program.addForm(std::make_unique<Form>(program, std::move(design)));
     form.show();
     return form;

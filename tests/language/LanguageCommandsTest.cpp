@@ -1,8 +1,8 @@
 // The commands for whoever sets up a machine: --list-languages and
 // --set-class-language, with their messages and exit statuses.
-#include "FixtureFiles.h"
-#include "FolderLock.h"
-#include "TmpfsMount.h"
+#include "tests/support/FixtureFiles.h"
+#include "tests/support/FolderLock.h"
+#include "tests/support/TmpfsMount.h"
 
 #include "edition2/language/LanguageCommands.h"
 #include "shell/CommandLine.h"
@@ -28,7 +28,8 @@ struct Setup {
     QString classFile() const { return QDir(classFolder()).filePath(QStringLiteral("LangSetting.ini")); }
     LanguageSettingStore store() const { return LanguageSettingStore(QString(), classFolder()); }
 
-    Setup() {
+    Setup()
+    {
         QDir().mkpath(program());
         QDir().mkpath(classFolder());
         writeFixtureFile(QDir(program()).filePath(QStringLiteral("English.lng")), "[Strings]\r\n0001=\"Quit?\"\r\n");
@@ -49,7 +50,8 @@ private slots:
     void classLanguageFailures();
 };
 
-void LanguageCommandsTest::listsTheLanguages() {
+void LanguageCommandsTest::listsTheLanguages()
+{
     const Setup setup;
     const CommandAnswer answer = listLanguages(setup.program());
     QCOMPARE(answer.status, int(ExitDone));
@@ -57,7 +59,8 @@ void LanguageCommandsTest::listsTheLanguages() {
     QCOMPARE(answer.message, QString());
 }
 
-void LanguageCommandsTest::listsNoLanguageAsAFailure() {
+void LanguageCommandsTest::listsNoLanguageAsAFailure()
+{
     const QTemporaryDir empty;
     const CommandAnswer answer = listLanguages(empty.path());
     QCOMPARE(answer.status, int(ExitNoSuchLanguage));
@@ -65,7 +68,8 @@ void LanguageCommandsTest::listsNoLanguageAsAFailure() {
     QVERIFY(answer.message.contains(empty.path()));
 }
 
-void LanguageCommandsTest::setsTheClassLanguage() {
+void LanguageCommandsTest::setsTheClassLanguage()
+{
     const Setup setup;
     const CommandAnswer answer = setClassLanguage(QStringLiteral("English"), setup.program(), setup.store());
     QCOMPARE(answer.status, int(ExitDone));
@@ -74,23 +78,31 @@ void LanguageCommandsTest::setsTheClassLanguage() {
     QCOMPARE(answer.message, QString());
 }
 
-void LanguageCommandsTest::classLanguageFailures_data() {
+void LanguageCommandsTest::classLanguageFailures_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("fault");  // of the class folder
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("told");  // in the message
-    QTest::newRow("no such language") << "Klingon" << "" << int(ExitNoSuchLanguage) << "Klingon.lng";
-    QTest::newRow("no name") << "" << "" << int(ExitNoSuchLanguage) << "--list-languages";
-    QTest::newRow("a name that leads out of the folder") << "../program/English" << "" << int(ExitNoSuchLanguage)
-                                                          << "--list-languages";
-    QTest::newRow("a pipe for a translation file") << "Pipe" << "" << int(ExitNoSuchLanguage) << "Pipe.lng";
-    QTest::newRow("no permission") << "English" << "locked" << int(ExitNoPermission) << "sudo";
-    QTest::newRow("read-only file system") << "English" << "read-only" << int(ExitReadOnly) << "read-only";
-    QTest::newRow("disk full") << "English" << "full" << int(ExitWriteFailed) << "No space left on device";
+    QTest::newRow("no such language") << "Klingon"
+                                      << "" << int(ExitNoSuchLanguage) << "Klingon.lng";
+    QTest::newRow("no name") << ""
+                             << "" << int(ExitNoSuchLanguage) << "--list-languages";
+    QTest::newRow("a name that leads out of the folder") << "../program/English"
+                                                         << "" << int(ExitNoSuchLanguage) << "--list-languages";
+    QTest::newRow("a pipe for a translation file") << "Pipe"
+                                                   << "" << int(ExitNoSuchLanguage) << "Pipe.lng";
+    QTest::newRow("no permission") << "English"
+                                   << "locked" << int(ExitNoPermission) << "sudo";
+    QTest::newRow("read-only file system") << "English"
+                                           << "read-only" << int(ExitReadOnly) << "read-only";
+    QTest::newRow("disk full") << "English"
+                               << "full" << int(ExitWriteFailed) << "No space left on device";
 }
 
 // Every failure leaves the class-wide setting as it was.
-void LanguageCommandsTest::classLanguageFailures() {
+void LanguageCommandsTest::classLanguageFailures()
+{
     QFETCH(QString, name);
     QFETCH(QString, fault);
     QFETCH(int, status);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FixtureFiles.h"
+#include "tests/support/FixtureFiles.h"
 
 #include "edition2/language/LanguageModule.h"
 #include "shell/Program.h"
@@ -21,7 +21,8 @@ struct LanguageFixture {
     Program program{Edition::Two, services, random};
     language::LanguageModule module{program, settingsStore()};
 
-    LanguageFixture() {
+    LanguageFixture()
+    {
         services.folder = programDir.path();
         program.language = &module;
     }
@@ -29,7 +30,8 @@ struct LanguageFixture {
     QString userSettingsFolder() const { return userDir.filePath(QStringLiteral("zorbatel2")); }
 
     // The class-wide default of the machine stays out of reach.
-    language::LanguageSettingStore settingsStore() const {
+    language::LanguageSettingStore settingsStore() const
+    {
         return language::LanguageSettingStore(userSettingsFolder(), userDir.filePath(QStringLiteral("class")));
     }
 
@@ -38,7 +40,8 @@ struct LanguageFixture {
     void write(const QString &name, const QByteArray &bytes) const { writeFixtureFile(programFile(name), bytes); }
 
     // The same program started again: a fresh module over the same folders.
-    std::unique_ptr<language::LanguageModule> restartedModule() {
+    std::unique_ptr<language::LanguageModule> restartedModule()
+    {
         return std::make_unique<language::LanguageModule>(program, settingsStore());
     }
 };

@@ -15,7 +15,10 @@ using namespace zorbatel::testing;
 
 namespace {
 
-QByteArray strings(const QByteArray &lines) { return "[FormMenu]\r\nCommand1.Caption=\"Esci\"\r\n[Strings]\r\n" + lines; }
+QByteArray strings(const QByteArray &lines)
+{
+    return "[FormMenu]\r\nCommand1.Caption=\"Esci\"\r\n[Strings]\r\n" + lines;
+}
 
 const QString HyphenLine(23, u'-');
 
@@ -44,13 +47,16 @@ private slots:
     void writableProgramFolderAgainTakesTheChoice();
 };
 
-void LanguageLookupTest::loadsTheSetting_data() {
+void LanguageLookupTest::loadsTheSetting_data()
+{
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("expected");
     QTest::newRow("plain name") << settingFile("English") << "English";
     QTest::newRow("section and key in other letter case")
         << QByteArray("[LANGUAGE]\ncurrentlanguage=Deutsch\n") << "Deutsch";
-    QTest::newRow("name with non-ASCII letters") << settingFile("Fran\xC3\xA7" "ais") << QString::fromUtf8("Français");
+    QTest::newRow("name with non-ASCII letters") << settingFile("Fran\xC3\xA7"
+                                                                "ais")
+                                                 << QString::fromUtf8("Français");
     QTest::newRow("no key") << QByteArray("[Language]\r\n") << "";
     QTest::newRow("parent folder") << settingFile("../x") << "";
     QTest::newRow("Windows parent folder") << settingFile("..\\x") << "";
@@ -59,7 +65,8 @@ void LanguageLookupTest::loadsTheSetting_data() {
     QTest::newRow("blank") << settingFile("\"   \"") << "";
 }
 
-void LanguageLookupTest::loadsTheSetting() {
+void LanguageLookupTest::loadsTheSetting()
+{
     QFETCH(QByteArray, file);
     QFETCH(QString, expected);
     LanguageFixture fixture;
@@ -68,7 +75,8 @@ void LanguageLookupTest::loadsTheSetting() {
     QCOMPARE(fixture.module.CurrentLanguageName(), expected);
 }
 
-void LanguageLookupTest::failedReadKeepsTheName() {
+void LanguageLookupTest::failedReadKeepsTheName()
+{
     LanguageFixture fixture;
     fixture.write("LangSetting.ini", settingFile("English"));
     fixture.module.LoadLanguageSetting();
@@ -77,7 +85,8 @@ void LanguageLookupTest::failedReadKeepsTheName() {
     QCOMPARE(fixture.module.CurrentLanguageName(), "English");
 }
 
-void LanguageLookupTest::hostileNameNeverLeavesTheProgramFolder() {
+void LanguageLookupTest::hostileNameNeverLeavesTheProgramFolder()
+{
     LanguageFixture fixture;
     QVERIFY(QDir(fixture.programDir.path()).mkdir("program"));
     fixture.services.folder = fixture.programFile("program");
@@ -87,7 +96,8 @@ void LanguageLookupTest::hostileNameNeverLeavesTheProgramFolder() {
     QCOMPARE(fixture.module.CurrentLanguageName(), QString());
 }
 
-void LanguageLookupTest::translationFilePath_data() {
+void LanguageLookupTest::translationFilePath_data()
+{
     QTest::addColumn<QString>("folder");
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QString>("expected");
@@ -96,7 +106,8 @@ void LanguageLookupTest::translationFilePath_data() {
     QTest::newRow("no language") << "/opt/zorbatel" << QByteArray() << "/opt/zorbatel/.lng";
 }
 
-void LanguageLookupTest::translationFilePath() {
+void LanguageLookupTest::translationFilePath()
+{
     QFETCH(QString, folder);
     QFETCH(QByteArray, name);
     QFETCH(QString, expected);
@@ -109,7 +120,8 @@ void LanguageLookupTest::translationFilePath() {
     QCOMPARE(fixture.module.TranslationFilePath(), expected);
 }
 
-void LanguageLookupTest::lookupRetriesTheSettingWhileTheNameIsEmpty() {
+void LanguageLookupTest::lookupRetriesTheSettingWhileTheNameIsEmpty()
+{
     LanguageFixture fixture;
     fixture.write("English.lng", strings("0001=\"Do you want to quit?\"\r\n"));
     fixture.write("Deutsch.lng", strings("0001=\"Beenden?\"\r\n"));
@@ -123,7 +135,8 @@ void LanguageLookupTest::lookupRetriesTheSettingWhileTheNameIsEmpty() {
     QCOMPARE(fixture.module.LanguageString("0001"), "Do you want to quit?");
 }
 
-void LanguageLookupTest::lookupReadsTheFileAnew() {
+void LanguageLookupTest::lookupReadsTheFileAnew()
+{
     LanguageFixture fixture;
     fixture.write("LangSetting.ini", settingFile("English"));
     fixture.write("English.lng", strings("0002=\"Back to the menu?\"\r\n"));
@@ -132,14 +145,16 @@ void LanguageLookupTest::lookupReadsTheFileAnew() {
     QCOMPARE(fixture.module.LanguageString("0002"), "Go back to the menu?");
 }
 
-void LanguageLookupTest::lookupWithoutStringsSectionIsEmpty() {
+void LanguageLookupTest::lookupWithoutStringsSectionIsEmpty()
+{
     LanguageFixture fixture;
     fixture.write("LangSetting.ini", settingFile("X"));
     fixture.write("X.lng", "[FormMenu]\r\n0001=\"not a program string\"\r\n");
     QCOMPARE(fixture.module.LanguageString("0001"), QString());
 }
 
-void LanguageLookupTest::fileNamedInOtherLetterCaseIsFound_data() {
+void LanguageLookupTest::fileNamedInOtherLetterCaseIsFound_data()
+{
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("setting");
     QTest::addColumn<QString>("expected");
@@ -149,7 +164,8 @@ void LanguageLookupTest::fileNamedInOtherLetterCaseIsFound_data() {
     QTest::newRow("another name is no match") << "English.lng" << QByteArray("Englis") << "";
 }
 
-void LanguageLookupTest::fileNamedInOtherLetterCaseIsFound() {
+void LanguageLookupTest::fileNamedInOtherLetterCaseIsFound()
+{
     QFETCH(QString, file);
     QFETCH(QByteArray, setting);
     QFETCH(QString, expected);
@@ -162,7 +178,8 @@ void LanguageLookupTest::fileNamedInOtherLetterCaseIsFound() {
     QCOMPARE(window.control("Command1")->caption(), expected.isEmpty() ? "Esci" : "Close");
 }
 
-void LanguageLookupTest::questionsTakeTheirTexts() {
+void LanguageLookupTest::questionsTakeTheirTexts()
+{
     LanguageFixture fixture;
     fixture.write("LangSetting.ini", settingFile("English"));
     fixture.write("English.lng", strings("0001=\"Quit?\"\r\n0002=\"Menu?\"\r\n"));
@@ -177,18 +194,19 @@ void LanguageLookupTest::questionsTakeTheirTexts() {
     QCOMPARE(fixture.services.messages[1].text, "Menu?");
 }
 
-void LanguageLookupTest::aboutBox_data() {
+void LanguageLookupTest::aboutBox_data()
+{
     QTest::addColumn<QByteArray>("lines");
     QTest::addColumn<QString>("afterCredit");
-    QTest::newRow("9997 and 9999 only")
-        << QByteArray("9997=\"English texts: Ann\"\r\n9999=\"Have fun!\"\r\n")
-        << "\r\n" + HyphenLine + "\r\nEnglish texts: Ann\r\nHave fun!\r\n";
+    QTest::newRow("9997 and 9999 only") << QByteArray("9997=\"English texts: Ann\"\r\n9999=\"Have fun!\"\r\n")
+                                        << "\r\n" + HyphenLine + "\r\nEnglish texts: Ann\r\nHave fun!\r\n";
     QTest::newRow("empty texts add nothing")
         << QByteArray("9996=\"\"\r\n9997=\"A\"\r\n9998=\r\n") << "\r\n" + HyphenLine + "\r\nA\r\n";
     QTest::newRow("none of the four") << QByteArray("0001=\"Quit?\"\r\n") << QString();
 }
 
-void LanguageLookupTest::aboutBox() {
+void LanguageLookupTest::aboutBox()
+{
     QFETCH(QByteArray, lines);
     QFETCH(QString, afterCredit);
     LanguageFixture fixture;
@@ -202,7 +220,8 @@ void LanguageLookupTest::aboutBox() {
     QCOMPARE(fixture.services.messages[0].text, AuthorCredit(fixture.services.programFolder()) + afterCredit);
 }
 
-void LanguageLookupTest::savesInTheProgramFolder() {
+void LanguageLookupTest::savesInTheProgramFolder()
+{
     LanguageFixture fixture;
     fixture.write("LangSetting.ini", "; chosen at install\r\n[Language]\r\nCurrentLanguage=Italiano\r\n");
     fixture.module.SaveLanguageSetting("English");
@@ -211,13 +230,15 @@ void LanguageLookupTest::savesInTheProgramFolder() {
     QVERIFY(!QDir(fixture.userSettingsFolder()).exists());
 }
 
-void LanguageLookupTest::unwritableProgramFolderKeepsTheChoiceForTheUser_data() {
+void LanguageLookupTest::unwritableProgramFolderKeepsTheChoiceForTheUser_data()
+{
     QTest::addColumn<bool>("readOnlyFolder");
     QTest::newRow("read-only program folder") << true;
     QTest::newRow("settings file that cannot be replaced") << false;
 }
 
-void LanguageLookupTest::unwritableProgramFolderKeepsTheChoiceForTheUser() {
+void LanguageLookupTest::unwritableProgramFolderKeepsTheChoiceForTheUser()
+{
     QFETCH(bool, readOnlyFolder);
     if (readOnlyFolder && geteuid() == 0)
         QSKIP("the superuser writes into read-only folders");
@@ -239,7 +260,8 @@ void LanguageLookupTest::unwritableProgramFolderKeepsTheChoiceForTheUser() {
     QCOMPARE(restarted->CurrentLanguageName(), "English");
 }
 
-void LanguageLookupTest::writableProgramFolderAgainTakesTheChoice() {
+void LanguageLookupTest::writableProgramFolderAgainTakesTheChoice()
+{
     LanguageFixture fixture;
     QVERIFY(QDir(fixture.programDir.path()).mkdir("LangSetting.ini"));
     fixture.module.SaveLanguageSetting("English");

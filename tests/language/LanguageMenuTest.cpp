@@ -20,7 +20,8 @@ namespace {
 
 const QString Entries = "mnuLanguage";
 
-QStringList entryCaptions(const Form &menu) {
+QStringList entryCaptions(const Form &menu)
+{
     QStringList captions;
     for (const Control *control : menu.controls()) {
         if (control->name() == Entries)
@@ -31,7 +32,8 @@ QStringList entryCaptions(const Form &menu) {
 
 // Index of the one checked entry, -1 for none; -2 when several are checked,
 // -3 when an entry that is not checked still shows an empty check box.
-int checkedEntry(const Form &menu) {
+int checkedEntry(const Form &menu)
+{
     int checked = -1;
     for (const Control *control : menu.controls()) {
         if (control->name() != Entries)
@@ -44,7 +46,8 @@ int checkedEntry(const Form &menu) {
     return checked;
 }
 
-QByteArray storedSetting(const LanguageFixture &fixture) {
+QByteArray storedSetting(const LanguageFixture &fixture)
+{
     return fileContents(fixture.programFile("LangSetting.ini"));
 }
 
@@ -68,12 +71,14 @@ private slots:
     void everyEntryOfALongMenuCanBeReached();
 };
 
-void LanguageMenuTest::listsTheFilesAndMarksTheCurrentLanguage_data() {
+void LanguageMenuTest::listsTheFilesAndMarksTheCurrentLanguage_data()
+{
     QTest::addColumn<QStringList>("files");  // a trailing "/" makes a folder
     QTest::addColumn<QByteArray>("current");
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<int>("checked");
-    QTest::newRow("A and B, B marked") << QStringList{"B.lng", "A.lng"} << QByteArray("B") << QStringList{"A", "B"} << 1;
+    QTest::newRow("A and B, B marked") << QStringList{"B.lng", "A.lng"} << QByteArray("B") << QStringList{"A", "B"}
+                                       << 1;
     QTest::newRow("setting in other letter case marks its file")
         << QStringList{"B.lng"} << QByteArray("b") << QStringList{"B"} << 0;
     QTest::newRow("exact name before other letter case")
@@ -85,12 +90,14 @@ void LanguageMenuTest::listsTheFilesAndMarksTheCurrentLanguage_data() {
     QTest::newRow("ordered without regard to letter case")
         << QStringList{"English.lng", "dansk.lng", "Italiano.lng", "deutsch.LNG"} << QByteArray()
         << QStringList{"dansk", "deutsch", "English", "Italiano"} << -1;
-    QTest::newRow("accented names")
-        << QStringList{"Italiano.lng", "Français.lng", "English.lng"} << QByteArray("Fran\xC3\xA7" "ais")
-        << QStringList{"English", "Français", "Italiano"} << 1;
+    QTest::newRow("accented names") << QStringList{"Italiano.lng", "Français.lng", "English.lng"}
+                                    << QByteArray("Fran\xC3\xA7"
+                                                  "ais")
+                                    << QStringList{"English", "Français", "Italiano"} << 1;
 }
 
-void LanguageMenuTest::listsTheFilesAndMarksTheCurrentLanguage() {
+void LanguageMenuTest::listsTheFilesAndMarksTheCurrentLanguage()
+{
     QFETCH(QStringList, files);
     QFETCH(QByteArray, current);
     QFETCH(QStringList, entries);
@@ -116,7 +123,8 @@ void LanguageMenuTest::listsTheFilesAndMarksTheCurrentLanguage() {
     QVERIFY(fixture.services.messages.empty());
 }
 
-void LanguageMenuTest::withoutFilesTellsTheUserAndKeepsTheDesignedEntry() {
+void LanguageMenuTest::withoutFilesTellsTheUserAndKeepsTheDesignedEntry()
+{
     LanguageFixture fixture;
     fixture.write("LangSetting.ini", settingFile("English"));
     Form &menu = loadedForm(fixture.program, menuWindowDesign());
@@ -140,11 +148,14 @@ void LanguageMenuTest::withoutFilesTellsTheUserAndKeepsTheDesignedEntry() {
     QCOMPARE(storedSetting(fixture), settingFile("mnuLanguage 0"));
 }
 
-void LanguageMenuTest::switchTranslatesEveryLoadedWindowAndSavesTheChoice() {
+void LanguageMenuTest::switchTranslatesEveryLoadedWindowAndSavesTheChoice()
+{
     LanguageFixture fixture;
     fixture.write("LangSetting.ini", settingFile("Deutsch"));
-    fixture.write("Deutsch.lng", "[FormMenu]\r\nCommand1.Caption=\"Beenden\"\r\n[FormProva]\r\nCommand1.Caption=\"Ende\"\r\n");
-    fixture.write("English.lng", "[FormMenu]\r\nCommand1.Caption=\"Exit\"\r\n[FormProva]\r\nCommand1.Caption=\"Quit\"\r\n");
+    fixture.write("Deutsch.lng",
+                  "[FormMenu]\r\nCommand1.Caption=\"Beenden\"\r\n[FormProva]\r\nCommand1.Caption=\"Ende\"\r\n");
+    fixture.write("English.lng",
+                  "[FormMenu]\r\nCommand1.Caption=\"Exit\"\r\n[FormProva]\r\nCommand1.Caption=\"Quit\"\r\n");
     Form &other = loadedForm(fixture.program, sampleWindowDesign());
     Form &menu = loadedForm(fixture.program, menuWindowDesign());
     fixture.module.MLSFillMenuLanguages(menu);
@@ -164,14 +175,16 @@ void LanguageMenuTest::switchTranslatesEveryLoadedWindowAndSavesTheChoice() {
     QCOMPARE(restarted->CurrentLanguageName(), "English");
 }
 
-void LanguageMenuTest::emptyOrMissingTextNeverRestoresTheDesignedOne_data() {
+void LanguageMenuTest::emptyOrMissingTextNeverRestoresTheDesignedOne_data()
+{
     QTest::addColumn<QByteArray>("secondFile");
     QTest::newRow("empty text") << QByteArray("[FormMenu]\r\nCommand1.Caption=\"\"\r\n");
     QTest::newRow("missing key") << QByteArray("[FormMenu]\r\nCheck1.Caption=\"Sounds on\"\r\n");
     QTest::newRow("missing section") << QByteArray("[Strings]\r\n0001=\"Quit?\"\r\n");
 }
 
-void LanguageMenuTest::emptyOrMissingTextNeverRestoresTheDesignedOne() {
+void LanguageMenuTest::emptyOrMissingTextNeverRestoresTheDesignedOne()
+{
     QFETCH(QByteArray, secondFile);
     LanguageFixture fixture;
     fixture.write("A.lng", "[FormMenu]\r\nCommand1.Caption=\"Exit A\"\r\n");
@@ -183,7 +196,8 @@ void LanguageMenuTest::emptyOrMissingTextNeverRestoresTheDesignedOne() {
     QCOMPARE(menu.control("Command1")->caption(), "Exit A");
 }
 
-void LanguageMenuTest::translatedEntryNameBecomesTheLanguageName() {
+void LanguageMenuTest::translatedEntryNameBecomesTheLanguageName()
+{
     LanguageFixture fixture;
     fixture.write("LangSetting.ini", settingFile("A"));
     fixture.write("A.lng", "[FormMenu]\r\nmnuLanguage(0).Caption=\"Renamed\"\r\nmnuLanguage.Caption=\"plain key\"\r\n");
@@ -198,7 +212,8 @@ void LanguageMenuTest::translatedEntryNameBecomesTheLanguageName() {
     QCOMPARE(storedSetting(fixture), settingFile("Renamed"));
 }
 
-void LanguageMenuTest::entryRenamedToAPathNeverLeavesTheFolder() {
+void LanguageMenuTest::entryRenamedToAPathNeverLeavesTheFolder()
+{
     LanguageFixture fixture;
     QVERIFY(QDir(fixture.programDir.path()).mkdir("program"));
     fixture.services.folder = fixture.programFile("program");
@@ -216,10 +231,13 @@ void LanguageMenuTest::entryRenamedToAPathNeverLeavesTheFolder() {
     QCOMPARE(restarted->CurrentLanguageName(), QString());
 }
 
-void LanguageMenuTest::nameThatIsNotUtf8OpensItsOwnFile() {
+void LanguageMenuTest::nameThatIsNotUtf8OpensItsOwnFile()
+{
     LanguageFixture fixture;
     // "Français.lng" as a Windows system names it; Qt has no text path for it.
-    const QByteArray name = QFile::encodeName(fixture.programDir.path()) + "/Fran\xE7" "ais.lng";
+    const QByteArray name = QFile::encodeName(fixture.programDir.path())
+        + "/Fran\xE7"
+          "ais.lng";
     const int file = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
     QVERIFY(file >= 0);
     const QByteArray bytes = "[FormMenu]\r\nCommand1.Caption=\"Quitter\"\r\n";
@@ -240,7 +258,8 @@ void LanguageMenuTest::nameThatIsNotUtf8OpensItsOwnFile() {
     QCOMPARE(again.control("Command1")->caption(), "Quitter");
 }
 
-void LanguageMenuTest::nameThatCannotBeOneLineIsNotOffered() {
+void LanguageMenuTest::nameThatCannotBeOneLineIsNotOffered()
+{
     LanguageFixture fixture;
     for (const char *name : {"A.lng", "Two\nlines.lng", "Carriage\rreturn.lng", "Tab\tbed.lng", "B.lng"})
         fixture.write(name, "[FormMenu]\r\n");
@@ -249,7 +268,8 @@ void LanguageMenuTest::nameThatCannotBeOneLineIsNotOffered() {
     QCOMPARE(entryCaptions(menu), (QStringList{"A", "B"}));
 }
 
-void LanguageMenuTest::nameReadsBackAsChosen_data() {
+void LanguageMenuTest::nameReadsBackAsChosen_data()
+{
     QTest::addColumn<QString>("language");
     QTest::newRow("blank at the end") << "Dansk ";
     QTest::newRow("blank at the start") << " Dansk";
@@ -257,7 +277,8 @@ void LanguageMenuTest::nameReadsBackAsChosen_data() {
     QTest::newRow("one quote") << "Dansk'";
 }
 
-void LanguageMenuTest::nameReadsBackAsChosen() {
+void LanguageMenuTest::nameReadsBackAsChosen()
+{
     QFETCH(QString, language);
     LanguageFixture fixture;
     fixture.write(language + ".lng", "[FormMenu]\r\nCommand1.Caption=\"Afslut\"\r\n");
@@ -276,7 +297,8 @@ void LanguageMenuTest::nameReadsBackAsChosen() {
     QCOMPARE(again.control("Command1")->caption(), "Afslut");
 }
 
-void LanguageMenuTest::everyEntryOfALongMenuCanBeReached() {
+void LanguageMenuTest::everyEntryOfALongMenuCanBeReached()
+{
     constexpr int Files = 500;
     LanguageFixture fixture;
     for (int k = 0; k < Files; ++k)

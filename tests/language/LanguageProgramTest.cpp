@@ -19,7 +19,8 @@ private:
     ShippedProgramFolders folders_;
 };
 
-void LanguageProgramTest::chosenLanguageShowsAtOnceAndAfterARestart() {
+void LanguageProgramTest::chosenLanguageShowsAtOnceAndAfterARestart()
+{
     RecordingServices services;
     services.folder = folders_.program.path();
     RandomSource random;

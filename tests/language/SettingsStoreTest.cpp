@@ -1,10 +1,10 @@
 // Where the language choice is read from and written to: the user's own
 // file, the class-wide default, the program folder's file; an installed
 // program never writes into its folder, whoever runs it.
-#include "FixtureFiles.h"
-#include "FolderLock.h"
 #include "LanguageFixture.h"
-#include "TmpfsMount.h"
+#include "tests/support/FixtureFiles.h"
+#include "tests/support/FolderLock.h"
+#include "tests/support/TmpfsMount.h"
 
 #include "edition2/language/LanguageSettingStore.h"
 
@@ -31,17 +31,20 @@ struct Machine {
     QString system() const { return path(QStringLiteral("usr")); }
     QString installed() const { return path(QStringLiteral("usr/lib/zorbatel")); }
     QString handBuilt() const { return path(QStringLiteral("build")); }
-    QString userFolder(const QString &user = QStringLiteral("pupil")) const {
+    QString userFolder(const QString &user = QStringLiteral("pupil")) const
+    {
         return path(QStringLiteral("home/%1/.config/zorbatel2").arg(user));
     }
     QString classFolder() const { return path(QStringLiteral("etc/zorbatel")); }
 
-    Machine() {
+    Machine()
+    {
         for (const QString &folder : {installed(), handBuilt(), userFolder(), classFolder()})
             QDir().mkpath(folder);
     }
 
-    LanguageSettingStore store(const QString &user = QStringLiteral("pupil")) const {
+    LanguageSettingStore store(const QString &user = QStringLiteral("pupil")) const
+    {
         return LanguageSettingStore(userFolder(user), classFolder(), system());
     }
 };
@@ -50,7 +53,8 @@ QString settingsIn(const QString &folder) { return QDir(folder).filePath(QString
 
 // What a settings file holds: "missing", "empty" (CurrentLanguage=), "no
 // key", "unreadable" (no read permission), "pipe", or the language it names.
-void place(const QString &folder, const QString &state) {
+void place(const QString &folder, const QString &state)
+{
     const QString file = settingsIn(folder);
     if (state == u"missing")
         return;
@@ -58,15 +62,16 @@ void place(const QString &folder, const QString &state) {
         QVERIFY(::mkfifo(QFile::encodeName(file).constData(), 0644) == 0);
         return;
     }
-    const QByteArray bytes = state == u"empty"    ? settingFile("")
-                             : state == u"no key" ? QByteArray("[Language]\r\n")
-                                                  : settingFile(state == u"unreadable" ? "Unread" : state.toUtf8());
+    const QByteArray bytes = state == u"empty" ? settingFile("")
+        : state == u"no key"                   ? QByteArray("[Language]\r\n")
+                                               : settingFile(state == u"unreadable" ? "Unread" : state.toUtf8());
     writeFixtureFile(file, bytes);
     if (state == u"unreadable")
         QVERIFY(QFile::setPermissions(file, QFileDevice::Permissions()));
 }
 
-QString loaded(const LanguageSettingStore &store, const QString &programFolder) {
+QString loaded(const LanguageSettingStore &store, const QString &programFolder)
+{
     return store.load(programFolder).value_or(NoSetting);
 }
 
@@ -88,34 +93,89 @@ private slots:
     void classDefaultReportsWhyItFailed();
 };
 
-void SettingsStoreTest::readingOrder_data() {
+void SettingsStoreTest::readingOrder_data()
+{
     QTest::addColumn<QString>("user");
     QTest::addColumn<QString>("classWide");
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("the user's choice first") << "English" << "Deutsch" << "Italiano" << "English";
-    QTest::newRow("user: missing") << "missing" << "Deutsch" << "Italiano" << "Deutsch";
-    QTest::newRow("user: empty") << "empty" << "Deutsch" << "Italiano" << "Deutsch";
-    QTest::newRow("user: no key") << "no key" << "Deutsch" << "Italiano" << "Deutsch";
-    QTest::newRow("user: unreadable") << "unreadable" << "Deutsch" << "Italiano" << "Deutsch";
-    QTest::newRow("user: a pipe") << "pipe" << "Deutsch" << "Italiano" << "Deutsch";
-    QTest::newRow("class: missing") << "missing" << "missing" << "Italiano" << "Italiano";
-    QTest::newRow("class: empty") << "empty" << "empty" << "Italiano" << "Italiano";
-    QTest::newRow("class: unreadable") << "missing" << "unreadable" << "Italiano" << "Italiano";
-    QTest::newRow("class: a pipe") << "missing" << "pipe" << "Italiano" << "Italiano";
-    QTest::newRow("class unreadable under the user's choice") << "English" << "unreadable" << "Italiano" << "English";
-    QTest::newRow("program: missing") << "missing" << "missing" << "missing" << NoSetting;
-    QTest::newRow("program: empty") << "missing" << "missing" << "empty" << "";
-    QTest::newRow("program: unreadable") << "missing" << "missing" << "unreadable" << NoSetting;
-    QTest::newRow("program: a pipe") << "missing" << "missing" << "pipe" << NoSetting;
-    QTest::newRow("program unreadable under the class default") << "missing" << "Deutsch" << "unreadable" << "Deutsch";
-    QTest::newRow("every file empty") << "empty" << "empty" << "empty" << "";
-    QTest::newRow("every file unreadable") << "unreadable" << "unreadable" << "unreadable" << NoSetting;
-    QTest::newRow("only the user's file readable") << "English" << "unreadable" << "unreadable" << "English";
+    QTest::newRow("the user's choice first") << "English"
+                                             << "Deutsch"
+                                             << "Italiano"
+                                             << "English";
+    QTest::newRow("user: missing") << "missing"
+                                   << "Deutsch"
+                                   << "Italiano"
+                                   << "Deutsch";
+    QTest::newRow("user: empty") << "empty"
+                                 << "Deutsch"
+                                 << "Italiano"
+                                 << "Deutsch";
+    QTest::newRow("user: no key") << "no key"
+                                  << "Deutsch"
+                                  << "Italiano"
+                                  << "Deutsch";
+    QTest::newRow("user: unreadable") << "unreadable"
+                                      << "Deutsch"
+                                      << "Italiano"
+                                      << "Deutsch";
+    QTest::newRow("user: a pipe") << "pipe"
+                                  << "Deutsch"
+                                  << "Italiano"
+                                  << "Deutsch";
+    QTest::newRow("class: missing") << "missing"
+                                    << "missing"
+                                    << "Italiano"
+                                    << "Italiano";
+    QTest::newRow("class: empty") << "empty"
+                                  << "empty"
+                                  << "Italiano"
+                                  << "Italiano";
+    QTest::newRow("class: unreadable") << "missing"
+                                       << "unreadable"
+                                       << "Italiano"
+                                       << "Italiano";
+    QTest::newRow("class: a pipe") << "missing"
+                                   << "pipe"
+                                   << "Italiano"
+                                   << "Italiano";
+    QTest::newRow("class unreadable under the user's choice") << "English"
+                                                              << "unreadable"
+                                                              << "Italiano"
+                                                              << "English";
+    QTest::newRow("program: missing") << "missing"
+                                      << "missing"
+                                      << "missing" << NoSetting;
+    QTest::newRow("program: empty") << "missing"
+                                    << "missing"
+                                    << "empty"
+                                    << "";
+    QTest::newRow("program: unreadable") << "missing"
+                                         << "missing"
+                                         << "unreadable" << NoSetting;
+    QTest::newRow("program: a pipe") << "missing"
+                                     << "missing"
+                                     << "pipe" << NoSetting;
+    QTest::newRow("program unreadable under the class default") << "missing"
+                                                                << "Deutsch"
+                                                                << "unreadable"
+                                                                << "Deutsch";
+    QTest::newRow("every file empty") << "empty"
+                                      << "empty"
+                                      << "empty"
+                                      << "";
+    QTest::newRow("every file unreadable") << "unreadable"
+                                           << "unreadable"
+                                           << "unreadable" << NoSetting;
+    QTest::newRow("only the user's file readable") << "English"
+                                                   << "unreadable"
+                                                   << "unreadable"
+                                                   << "English";
 }
 
 // An installed program: user, class, program folder.
-void SettingsStoreTest::readingOrder() {
+void SettingsStoreTest::readingOrder()
+{
     QFETCH(QString, user);
     QFETCH(QString, classWide);
     QFETCH(QString, program);
@@ -129,20 +189,32 @@ void SettingsStoreTest::readingOrder() {
     QCOMPARE(loaded(machine.store(), machine.installed()), expected);
 }
 
-void SettingsStoreTest::handBuiltCopyReadsItsOwnFileFirst_data() {
+void SettingsStoreTest::handBuiltCopyReadsItsOwnFileFirst_data()
+{
     QTest::addColumn<QString>("user");
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("the file beside the program before the class default") << "missing" << "Italiano" << "Italiano";
-    QTest::newRow("the user's file, where a write beside failed") << "English" << "Italiano" << "English";
-    QTest::newRow("no choice beside the program: the class default") << "missing" << "empty" << "Deutsch";
-    QTest::newRow("no file beside the program: the class default") << "missing" << "missing" << "Deutsch";
-    QTest::newRow("a pipe beside the program: the class default") << "missing" << "pipe" << "Deutsch";
+    QTest::newRow("the file beside the program before the class default") << "missing"
+                                                                          << "Italiano"
+                                                                          << "Italiano";
+    QTest::newRow("the user's file, where a write beside failed") << "English"
+                                                                  << "Italiano"
+                                                                  << "English";
+    QTest::newRow("no choice beside the program: the class default") << "missing"
+                                                                     << "empty"
+                                                                     << "Deutsch";
+    QTest::newRow("no file beside the program: the class default") << "missing"
+                                                                   << "missing"
+                                                                   << "Deutsch";
+    QTest::newRow("a pipe beside the program: the class default") << "missing"
+                                                                  << "pipe"
+                                                                  << "Deutsch";
 }
 
 // A copy built by hand keeps its choice beside itself: that file is its
 // user's own and comes before the class default.
-void SettingsStoreTest::handBuiltCopyReadsItsOwnFileFirst() {
+void SettingsStoreTest::handBuiltCopyReadsItsOwnFileFirst()
+{
     QFETCH(QString, user);
     QFETCH(QString, program);
     QFETCH(QString, expected);
@@ -155,7 +227,8 @@ void SettingsStoreTest::handBuiltCopyReadsItsOwnFileFirst() {
 
 // Whoever runs it, the superuser included: the program folder lies under
 // the system folder.
-void SettingsStoreTest::installedProgramWritesOnlyTheUsersFile() {
+void SettingsStoreTest::installedProgramWritesOnlyTheUsersFile()
+{
     const Machine machine;
     const QByteArray shipped = "; shipped\r\n[Language]\r\nCurrentLanguage=Italiano\r\n";
     writeFixtureFile(settingsIn(machine.installed()), shipped);
@@ -172,7 +245,8 @@ void SettingsStoreTest::installedProgramWritesOnlyTheUsersFile() {
 }
 
 // Elsewhere than under the system folder, a folder the user may not write.
-void SettingsStoreTest::unwritableProgramFolderCountsAsInstalled() {
+void SettingsStoreTest::unwritableProgramFolderCountsAsInstalled()
+{
     const Machine machine;
     const QString opt = machine.path(QStringLiteral("opt/zorbatel"));
     QVERIFY(QDir().mkpath(opt));
@@ -186,7 +260,8 @@ void SettingsStoreTest::unwritableProgramFolderCountsAsInstalled() {
     QCOMPARE(loaded(machine.store(), opt), "English");
 }
 
-void SettingsStoreTest::fullHomeKeepsTheUsersFile() {
+void SettingsStoreTest::fullHomeKeepsTheUsersFile()
+{
     const Machine machine;
     const TmpfsMount home(machine.userFolder());
     if (!home.mounted())
@@ -202,7 +277,8 @@ void SettingsStoreTest::fullHomeKeepsTheUsersFile() {
 
 // A copy built by hand on a full disk: the choice goes to the user's own
 // file, and the file beside the program stays as it was.
-void SettingsStoreTest::fullProgramFolderFallsBackToTheUser() {
+void SettingsStoreTest::fullProgramFolderFallsBackToTheUser()
+{
     const Machine machine;
     const TmpfsMount disk(machine.handBuilt());
     if (!disk.mounted())
@@ -218,7 +294,8 @@ void SettingsStoreTest::fullProgramFolderFallsBackToTheUser() {
 // The superuser's choice in the language menu of an installed program is
 // the superuser's own: a pupil's program reads the setting again when its
 // menu opens and keeps its language.
-void SettingsStoreTest::anotherUsersChoiceNeverReachesARunningProgram() {
+void SettingsStoreTest::anotherUsersChoiceNeverReachesARunningProgram()
+{
     const Machine machine;
     place(machine.installed(), QStringLiteral("Italiano"));
     place(machine.classFolder(), QStringLiteral("Deutsch"));
@@ -232,7 +309,8 @@ void SettingsStoreTest::anotherUsersChoiceNeverReachesARunningProgram() {
 }
 
 // Written by an administrator whose umask lets nobody else read.
-void SettingsStoreTest::classDefaultIsReadableByEveryone() {
+void SettingsStoreTest::classDefaultIsReadableByEveryone()
+{
     const Machine machine;
     QVERIFY(QDir(machine.classFolder()).removeRecursively());
     const mode_t umaskBefore = ::umask(077);
@@ -246,7 +324,8 @@ void SettingsStoreTest::classDefaultIsReadableByEveryone() {
     QCOMPARE(loaded(machine.store(), machine.installed()), "English");
 }
 
-void SettingsStoreTest::classDefaultReportsWhyItFailed() {
+void SettingsStoreTest::classDefaultReportsWhyItFailed()
+{
     const Machine machine;
     QVERIFY(QDir(machine.classFolder()).removeRecursively());
     const FolderLock lock(machine.path(QStringLiteral("etc")));

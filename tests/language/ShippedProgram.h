@@ -13,7 +13,8 @@ namespace zorbatel::testing {
 
 // zorbatel2 as installed: its program folder holds the shipped translation
 // files and settings file.
-inline void copyShippedTranslations(const QString &programFolder) {
+inline void copyShippedTranslations(const QString &programFolder)
+{
     const QString shipped = QStringLiteral(ZORBATEL_TRANSLATIONS_DIR);
     for (const QString &name : QDir(shipped).entryList(QDir::Files)) {
         if (!QFile::copy(shipped + u'/' + name, programFolder + u'/' + name))
@@ -27,17 +28,20 @@ struct ShippedProgramFolders {
     QTemporaryDir program;
     QTemporaryDir config;
 
-    ShippedProgramFolders() {
+    ShippedProgramFolders()
+    {
         qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
         copyShippedTranslations(program.path());
     }
 };
 
-inline QString captionOf(Program &program, const QString &window, const QString &control, int index = -1) {
+inline QString captionOf(Program &program, const QString &window, const QString &control, int index = -1)
+{
     return program.form(window)->control(control, index)->caption();
 }
 
-inline Control *languageEntry(Form &menu, const QString &language) {
+inline Control *languageEntry(Form &menu, const QString &language)
+{
     for (Control *control : menu.controls()) {
         if (control->name() == "mnuLanguage" && control->caption() == language)
             return control;
@@ -46,7 +50,8 @@ inline Control *languageEntry(Form &menu, const QString &language) {
 }
 
 // Presses "Avvio" on the start window; true when the menu is open then.
-inline bool openMenu(Program &program) {
+inline bool openMenu(Program &program)
+{
     Form &start = *program.form("FormAvvio");
     start.controlClicked(*start.control("BottoneAvvio"));
     return program.form("FormMenu")->isLoaded();

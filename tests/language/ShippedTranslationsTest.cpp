@@ -1,10 +1,10 @@
 #include "edition2/exercises/Catalogue2.h"
 #include "edition2/exercises/WindowDesigns2.h"
-#include "edition2/language/ProfileFile.h"
-#include "edition2/language/ProfileLine.h"
-#include "edition2/language/ProfileText.h"
-#include "shell/forms/DesignFont.h"
 #include "shell/exercise/AccessibleTexts.h"
+#include "shell/files/ProfileFile.h"
+#include "shell/files/ProfileLine.h"
+#include "shell/files/ProfileText.h"
+#include "shell/forms/DesignFont.h"
 #include "shell/windows/ShellDesigns.h"
 
 #include <QApplication>
@@ -21,14 +21,15 @@
 #include <algorithm>
 
 using namespace zorbatel;
-using namespace zorbatel::language;
+using namespace zorbatel::files;
 
 namespace {
 
 const QString TranslationsDir = QStringLiteral(ZORBATEL_TRANSLATIONS_DIR);
 const QStringList StringIds = {"0001", "0002", "9996", "9997", "9998", "9999", "Yes", "No", "OK"};
 
-std::vector<FormDesign> edition2Windows() {
+std::vector<FormDesign> edition2Windows()
+{
     std::vector<FormDesign> windows{startWindowDesign(Edition::Two), menuWindowDesign(Edition::Two)};
     for (int number = 1; number <= edition2::ExerciseCount; ++number)
         windows.push_back(edition2::exerciseWindowDesign(edition2::exercise(number)));
@@ -37,17 +38,21 @@ std::vector<FormDesign> edition2Windows() {
 
 // Captions that a language replaces: not the counts, which the exercise writes
 // itself, nor the language entries, which are language names.
-bool isTranslatableCaption(const ControlDesign &control) {
+bool isTranslatableCaption(const ControlDesign &control)
+{
     static const QRegularExpression digits(QStringLiteral("^\\d+$"));
     return !control.caption.isEmpty() && !digits.match(control.caption).hasMatch() && control.name != "mnuLanguage";
 }
 
-QString captionKey(const ControlDesign &control) {
-    const QString key = control.index >= 0 ? QStringLiteral("%1(%2)").arg(control.name).arg(control.index) : control.name;
+QString captionKey(const ControlDesign &control)
+{
+    const QString key =
+        control.index >= 0 ? QStringLiteral("%1(%2)").arg(control.name).arg(control.index) : control.name;
     return key + QStringLiteral(".Caption");
 }
 
-qsizetype trailingBlanks(const QString &text) {
+qsizetype trailingBlanks(const QString &text)
+{
     qsizetype count = 0;
     while (count < text.size() && text[text.size() - 1 - count] == u' ')
         ++count;
@@ -61,14 +66,16 @@ const QStringList PackageFonts = {QStringLiteral("Liberation Sans"), QStringLite
 
 // The first letter of `text` that no package font among `families` draws;
 // null when all are drawn.
-char32_t undrawnLetter(const QString &text, const QStringList &families) {
+char32_t undrawnLetter(const QString &text, const QStringList &families)
+{
     std::vector<QRawFont> fonts;
     for (const QString &family : families) {
         if (PackageFonts.contains(family))
             fonts.push_back(QRawFont::fromFont(QFont(family)));
     }
     for (const char32_t letter : text.toUcs4()) {
-        if (std::none_of(fonts.begin(), fonts.end(), [&](const QRawFont &font) { return font.supportsCharacter(letter); }))
+        if (std::none_of(fonts.begin(), fonts.end(),
+                         [&](const QRawFont &font) { return font.supportsCharacter(letter); }))
             return letter;
     }
     return 0;
@@ -79,15 +86,17 @@ QString translationFile(const QString &language) { return TranslationsDir + u'/'
 // Room for a caption at design size (pixels), as its control draws it:
 // buttons inside their bevel, on one line; check boxes beside their box;
 // labels wrapped at blanks. Empty for controls without a designed font.
-QSize captionRoom(const ControlDesign &control) {
+QSize captionRoom(const ControlDesign &control)
+{
     const QSize size(qRound(control.place[2] / 15.0), qRound(control.place[3] / 15.0));
     const QStyle *style = QApplication::style();
     switch (control.kind) {
     case ControlKind::Button:
         return size - QSize(12, 12);
     case ControlKind::CheckBox:
-        return size - QSize(style->pixelMetric(QStyle::PM_IndicatorWidth) +
-                                style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing), 0);
+        return size
+            - QSize(style->pixelMetric(QStyle::PM_IndicatorWidth) + style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing),
+                    0);
     case ControlKind::Label:
         return size;
     default:
@@ -95,7 +104,8 @@ QSize captionRoom(const ControlDesign &control) {
     }
 }
 
-QSize captionSize(const ControlDesign &control, const QString &caption, int width) {
+QSize captionSize(const ControlDesign &control, const QString &caption, int width)
+{
     const QFontMetrics metrics(designFont(*control.font));
     if (control.kind != ControlKind::Label)
         return {metrics.horizontalAdvance(caption), metrics.height()};
@@ -122,7 +132,8 @@ private slots:
 };
 
 // Every file shipped, so that a language added later is checked as well.
-void ShippedTranslationsTest::everyCaptionAndStringIsThere_data() {
+void ShippedTranslationsTest::everyCaptionAndStringIsThere_data()
+{
     QTest::addColumn<QString>("language");
     const QStringList files = QDir(TranslationsDir).entryList({QStringLiteral("*.lng")}, QDir::Files);
     QVERIFY(files.size() >= 5);
@@ -130,7 +141,8 @@ void ShippedTranslationsTest::everyCaptionAndStringIsThere_data() {
         QTest::newRow(qPrintable(file)) << file.chopped(4);
 }
 
-void ShippedTranslationsTest::everyCaptionAndStringIsThere() {
+void ShippedTranslationsTest::everyCaptionAndStringIsThere()
+{
     QFETCH(QString, language);
     const auto file = readProfile(translationFile(language));
     QVERIFY(file.has_value());
@@ -149,7 +161,8 @@ void ShippedTranslationsTest::everyCaptionAndStringIsThere() {
 
 void ShippedTranslationsTest::everyKeyNamesACaptionOfItsWindow_data() { everyCaptionAndStringIsThere_data(); }
 
-void ShippedTranslationsTest::everyKeyNamesACaptionOfItsWindow() {
+void ShippedTranslationsTest::everyKeyNamesACaptionOfItsWindow()
+{
     QFETCH(QString, language);
     QHash<QString, QStringList> keysOfSection{{"Strings", StringIds}, {"Language", {"Locale"}}};
     for (const DesignedText &text : AccessibleTexts::designed())
@@ -185,7 +198,8 @@ void ShippedTranslationsTest::everyKeyNamesACaptionOfItsWindow() {
 
 void ShippedTranslationsTest::everyCaptionFitsItsControl_data() { everyCaptionAndStringIsThere_data(); }
 
-void ShippedTranslationsTest::everyCaptionFitsItsControl() {
+void ShippedTranslationsTest::everyCaptionFitsItsControl()
+{
     QFETCH(QString, language);
     const auto file = readProfile(translationFile(language));
     QVERIFY(file.has_value());
@@ -199,14 +213,18 @@ void ShippedTranslationsTest::everyCaptionFitsItsControl() {
             QVERIFY2(size.width() <= room.width() && size.height() <= room.height(),
                      qPrintable(QStringLiteral("%1 %2 \"%3\": %4x%5 pixels in %6x%7")
                                     .arg(window.name, captionKey(control), caption)
-                                    .arg(size.width()).arg(size.height()).arg(room.width()).arg(room.height())));
+                                    .arg(size.width())
+                                    .arg(size.height())
+                                    .arg(room.width())
+                                    .arg(room.height())));
         }
     }
 }
 
 void ShippedTranslationsTest::namesItsLocale_data() { everyCaptionAndStringIsThere_data(); }
 
-void ShippedTranslationsTest::namesItsLocale() {
+void ShippedTranslationsTest::namesItsLocale()
+{
     QFETCH(QString, language);
     const auto file = readProfile(translationFile(language));
     QVERIFY(file.has_value());
@@ -216,7 +234,8 @@ void ShippedTranslationsTest::namesItsLocale() {
     QCOMPARE(QLocale(locale).name().section(u'_', 0, 0), locale.section(u'_', 0, 0));
 }
 
-void ShippedTranslationsTest::everyShownLetterHasAPackageFont_data() {
+void ShippedTranslationsTest::everyShownLetterHasAPackageFont_data()
+{
     for (const QString &family : PackageFonts)
         QVERIFY2(QRawFont::fromFont(QFont(family)).familyName() == family, qPrintable(family + " is not installed"));
     everyCaptionAndStringIsThere_data();
@@ -224,7 +243,8 @@ void ShippedTranslationsTest::everyShownLetterHasAPackageFont_data() {
 
 // A caption with a design font is drawn by that font's families, the first
 // that has the letter; menus and boxes by any font there is.
-void ShippedTranslationsTest::everyShownLetterHasAPackageFont() {
+void ShippedTranslationsTest::everyShownLetterHasAPackageFont()
+{
     QFETCH(QString, language);
     const auto file = readProfile(translationFile(language));
     QVERIFY(file.has_value());
@@ -240,13 +260,15 @@ void ShippedTranslationsTest::everyShownLetterHasAPackageFont() {
     }
     for (const auto &[text, families] : shown) {
         const char32_t letter = undrawnLetter(text, families);
-        QVERIFY2(letter == 0, qPrintable(QStringLiteral("\"%1\": no font of %2 has U+%3")
-                                              .arg(text, families.join(u'/'))
-                                              .arg(quint32(letter), 4, 16, QLatin1Char('0'))));
+        QVERIFY2(letter == 0,
+                 qPrintable(QStringLiteral("\"%1\": no font of %2 has U+%3")
+                                .arg(text, families.join(u'/'))
+                                .arg(quint32(letter), 4, 16, QLatin1Char('0'))));
     }
 }
 
-void ShippedTranslationsTest::italianIsTheDesignedText() {
+void ShippedTranslationsTest::italianIsTheDesignedText()
+{
     const auto file = readProfile(translationFile("Italiano"));
     QVERIFY(file.has_value());
     for (const FormDesign &window : edition2Windows()) {
@@ -258,7 +280,8 @@ void ShippedTranslationsTest::italianIsTheDesignedText() {
 }
 
 // A fresh install follows the desktop's language until someone chooses.
-void ShippedTranslationsTest::settingNamesNoLanguage() {
+void ShippedTranslationsTest::settingNamesNoLanguage()
+{
     QCOMPARE(readProfileValue(TranslationsDir + QStringLiteral("/LangSetting.ini"), "Language", "CurrentLanguage"),
              std::optional<QString>(""));
 }

@@ -12,13 +12,15 @@ using namespace zorbatel::testing;
 namespace {
 
 // The program in English, with the given lines in the sample window's section.
-void chooseEnglish(LanguageFixture &fixture, const QByteArray &sampleSection) {
+void chooseEnglish(LanguageFixture &fixture, const QByteArray &sampleSection)
+{
     fixture.write("LangSetting.ini", settingFile("English"));
     fixture.write("English.lng", "[FormProva]\r\n" + sampleSection + "[Strings]\r\n0001=\"Quit?\"\r\n");
     fixture.module.LoadLanguageSetting();
 }
 
-QString captionOf(const Form &window, const QString &name, int index = -1) {
+QString captionOf(const Form &window, const QString &name, int index = -1)
+{
     return window.control(name, index)->caption();
 }
 
@@ -35,18 +37,20 @@ private slots:
     void noEventRunsDuringTheWalk();
 };
 
-void WindowTranslationTest::appliesTheKeysOfTheWindowsSection() {
+void WindowTranslationTest::appliesTheKeysOfTheWindowsSection()
+{
     LanguageFixture fixture;
-    chooseEnglish(fixture, "Label2(0).Caption=\"Zorbatel Two\"\r\n"
-                           "Label2.Caption=\"plain key of an array\"\r\n"
-                           "Label2(2).ToolTipText=\"the day it was made\"\r\n"
-                           "command1.caption=\"Exit\"\r\n"
-                           "Command1.ToolTipText=\"Leave the program\"\r\n"
-                           "Command1.Tag=\"button tag\"\r\n"
-                           "Line1.Caption=\"a line has no caption\"\r\n"
-                           "Line1.Tag=\"line tag\"\r\n"
-                           "MenuAzzera.Caption=\"Reset score         \"\r\n"
-                           "[FormOther]\r\nCheck1.Caption=\"another window's text\"\r\n");
+    chooseEnglish(fixture,
+                  "Label2(0).Caption=\"Zorbatel Two\"\r\n"
+                  "Label2.Caption=\"plain key of an array\"\r\n"
+                  "Label2(2).ToolTipText=\"the day it was made\"\r\n"
+                  "command1.caption=\"Exit\"\r\n"
+                  "Command1.ToolTipText=\"Leave the program\"\r\n"
+                  "Command1.Tag=\"button tag\"\r\n"
+                  "Line1.Caption=\"a line has no caption\"\r\n"
+                  "Line1.Tag=\"line tag\"\r\n"
+                  "MenuAzzera.Caption=\"Reset score         \"\r\n"
+                  "[FormOther]\r\nCheck1.Caption=\"another window's text\"\r\n");
     Form &window = loadedForm(fixture.program, sampleWindowDesign());
     fixture.module.TranslateWindow(window);
 
@@ -62,7 +66,8 @@ void WindowTranslationTest::appliesTheKeysOfTheWindowsSection() {
     QCOMPARE(captionOf(window, "Check1"), "Suoni attivati");
 }
 
-void WindowTranslationTest::emptyOrMissingTextKeepsTheControlsText() {
+void WindowTranslationTest::emptyOrMissingTextKeepsTheControlsText()
+{
     LanguageFixture fixture;
     chooseEnglish(fixture, "Command1.Caption=\"\"\r\nCommand1.ToolTipText=\r\nCommand1.Tag=\"\"\r\n");
     Form &window = loadedForm(fixture.program, sampleWindowDesign());
@@ -76,20 +81,26 @@ void WindowTranslationTest::emptyOrMissingTextKeepsTheControlsText() {
     QCOMPARE(captionOf(window, "Label2", 0), "Zorbatel 2");
 }
 
-void WindowTranslationTest::windowTitleAndTag_data() {
+void WindowTranslationTest::windowTitleAndTag_data()
+{
     QTest::addColumn<QString>("designedTitle");
     QTest::addColumn<bool>("withFile");
     QTest::addColumn<QByteArray>("lines");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("tag");
     const QByteArray both = "FormProva.Caption=\"Title\"\r\nFormProva.Tag=\"Tag\"\r\n";
-    QTest::newRow("no title: never given one") << "" << true << both << "" << "Tag";
-    QTest::newRow("title replaced") << "Prova" << true << both << "Title" << "Tag";
-    QTest::newRow("missing keys empty title and tag") << "Prova" << true << QByteArray() << "" << "";
-    QTest::newRow("no file: nothing changes") << "Prova" << false << both << "Prova" << "old tag";
+    QTest::newRow("no title: never given one") << "" << true << both << ""
+                                               << "Tag";
+    QTest::newRow("title replaced") << "Prova" << true << both << "Title"
+                                    << "Tag";
+    QTest::newRow("missing keys empty title and tag") << "Prova" << true << QByteArray() << ""
+                                                      << "";
+    QTest::newRow("no file: nothing changes") << "Prova" << false << both << "Prova"
+                                              << "old tag";
 }
 
-void WindowTranslationTest::windowTitleAndTag() {
+void WindowTranslationTest::windowTitleAndTag()
+{
     QFETCH(QString, designedTitle);
     QFETCH(bool, withFile);
     QFETCH(QByteArray, lines);
@@ -108,7 +119,8 @@ void WindowTranslationTest::windowTitleAndTag() {
         QCOMPARE(captionOf(window, "Command1"), "Esci");
 }
 
-void WindowTranslationTest::markupInACaptionIsShownAsTyped() {
+void WindowTranslationTest::markupInACaptionIsShownAsTyped()
+{
     LanguageFixture fixture;
     const QString typed = "<b>Zorbatel</b> &amp; <i>2</i><br>";
     chooseEnglish(fixture, "Label2(0).Caption=\"" + typed.toUtf8() + "\"\r\n");
@@ -120,12 +132,14 @@ void WindowTranslationTest::markupInACaptionIsShownAsTyped() {
     QCOMPARE(label->textFormat(), Qt::PlainText);
 }
 
-void WindowTranslationTest::noEventRunsDuringTheWalk() {
+void WindowTranslationTest::noEventRunsDuringTheWalk()
+{
     LanguageFixture fixture;
     chooseEnglish(fixture, "Label2(0).Caption=\"Zorbatel Two\"\r\nCommand1.Caption=\"Exit\"\r\n");
     Form &window = loadedForm(fixture.program, sampleWindowDesign());
     // A click waiting in the queue that closes the window.
-    QMetaObject::invokeMethod(&window, [&window] { window.close(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &window, [&window] { window.close(); }, Qt::QueuedConnection);
     fixture.module.TranslateWindow(window);
     QVERIFY(window.isLoaded());
     QCOMPARE(captionOf(window, "Command1"), "Exit");

@@ -13,7 +13,7 @@
 namespace zorbatel::testing {
 
 inline ControlDesign placedControl(ControlKind kind, const QString &name, std::array<int, 4> place,
-                                 const QString &tag = {}, const QString &parent = {})
+                                   const QString &tag = {}, const QString &parent = {})
 {
     ControlDesign spec;
     spec.kind = kind;
@@ -52,8 +52,7 @@ public:
     Program program{Edition::Two, services, random};
 
     // `FormType` is Form or a test window deriving from it.
-    template <typename FormType = Form, typename... Extra>
-    FormType &loadedWindow(FormDesign design, Extra &&...extra)
+    template <typename FormType = Form, typename... Extra> FormType &loadedWindow(FormDesign design, Extra &&...extra)
     {
         auto form = std::make_unique<FormType>(program, std::move(design), std::forward<Extra>(extra)...);
         FormType &window = *form;

@@ -15,8 +15,7 @@ class ScaledWindow : public Form {
 public:
     ScaledWindow(Program &program, FormDesign design, SharedResizer &shared)
         : Form(program, std::move(design)), shared_(shared)
-    {
-    }
+    {}
     std::vector<Form *> windowsScaledOnResize;
 
 protected:

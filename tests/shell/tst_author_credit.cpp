@@ -14,10 +14,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("programFolder");  // under the prefix
         QTest::addColumn<QString>("readme");         // what the prefix holds; empty: nothing
         QTest::addColumn<bool>("named");
-        QTest::newRow("installed, with the guide") << "lib/zorbatel" << "share/doc/zorbatel/README.md" << true;
+        QTest::newRow("installed, with the guide") << "lib/zorbatel"
+                                                   << "share/doc/zorbatel/README.md" << true;
         QTest::newRow("installed without the guide") << "lib/zorbatel" << QString() << false;
-        QTest::newRow("a folder in the guide's place") << "lib/zorbatel" << "share/doc/zorbatel/README.md/" << false;
-        QTest::newRow("run where it was built") << "build/default/bin" << "share/doc/zorbatel/README.md" << false;
+        QTest::newRow("a folder in the guide's place") << "lib/zorbatel"
+                                                       << "share/doc/zorbatel/README.md/" << false;
+        QTest::newRow("run where it was built") << "build/default/bin"
+                                                << "share/doc/zorbatel/README.md" << false;
     }
     void guideLine()
     {

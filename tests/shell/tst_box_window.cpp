@@ -15,8 +15,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("text");
-        QTest::newRow("question") << "Zorbatel - intersezione" << "Vuoi uscire dal programma?";
-        QTest::newRow("title longer than the text") << "Zorbatel - intersezione" << "?";
+        QTest::newRow("question") << "Zorbatel - intersezione"
+                                  << "Vuoi uscire dal programma?";
+        QTest::newRow("title longer than the text") << "Zorbatel - intersezione"
+                                                    << "?";
         QTest::newRow("long title") << QString(8, QLatin1Char('W')) + " Zorbatel - intersezione - Zorbatel 2"
                                     << "Esci";
     }

@@ -62,10 +62,10 @@ private Q_SLOTS:
                              << QString();
         QTest::newRow("set with =") << QStringList{"--set-class-language=Español"} << false
                                     << QVariant(QString::fromUtf8("Español")) << QString();
-        QTest::newRow("a name like an option") << QStringList{"--set-class-language", "--help"} << false
-                                               << QVariant("--help") << QString();
-        QTest::newRow("set without a name") << QStringList{"--set-class-language"} << false << QVariant()
-                                            << "--set-class-language";
+        QTest::newRow("a name like an option")
+            << QStringList{"--set-class-language", "--help"} << false << QVariant("--help") << QString();
+        QTest::newRow("set without a name")
+            << QStringList{"--set-class-language"} << false << QVariant() << "--set-class-language";
         QTest::newRow("both") << QStringList{"--list-languages", "--set-class-language", "Deutsch"} << true
                               << QVariant("Deutsch") << QString();
     }

@@ -50,7 +50,11 @@ FormDesign design(const QString &name)
                 {.kind = ControlKind::Line, .name = "Line1", .place = {300, 600, 300, 2400}},
                 {.kind = ControlKind::MenuCommand, .name = "MenuAzzera", .caption = "Azzera conteggio         "},
                 {.kind = ControlKind::Menu, .name = "mnuLanguages", .caption = "Lingua"},
-                {.kind = ControlKind::MenuEntry, .name = "mnuLanguage", .index = 0, .caption = "mnuLanguage 0", .parent = "mnuLanguages"},
+                {.kind = ControlKind::MenuEntry,
+                 .name = "mnuLanguage",
+                 .index = 0,
+                 .caption = "mnuLanguage 0",
+                 .parent = "mnuLanguages"},
             }};
 }
 
@@ -58,7 +62,8 @@ struct Fixture {
     RecordingServices services;
     RandomSource random;
     Program program{Edition::Two, services, random};
-    ProbeForm &form = static_cast<ProbeForm &>(program.addForm(std::make_unique<ProbeForm>(program, design("FormTest"))));
+    ProbeForm &form =
+        static_cast<ProbeForm &>(program.addForm(std::make_unique<ProbeForm>(program, design("FormTest"))));
 };
 }  // namespace
 
@@ -225,8 +230,8 @@ private Q_SLOTS:
         Control *control = f.form.control(name);
         control->setCaption(QStringLiteral("Rock & Roll &Esci"));
         QCOMPARE(control->caption(), QStringLiteral("Rock & Roll &Esci"));
-        const QString shown = control->action() ? control->action()->text()
-                                                : qobject_cast<QAbstractButton *>(control->widget())->text();
+        const QString shown =
+            control->action() ? control->action()->text() : qobject_cast<QAbstractButton *>(control->widget())->text();
         QCOMPARE(shown, QStringLiteral("Rock && Roll &&Esci"));
     }
 
@@ -250,7 +255,8 @@ private Q_SLOTS:
     void passingShowsTheNextWindowBeforeClosingTheOld()
     {
         Fixture f;
-        auto &next = static_cast<ProbeForm &>(f.program.addForm(std::make_unique<ProbeForm>(f.program, design("FormNext"))));
+        auto &next =
+            static_cast<ProbeForm &>(f.program.addForm(std::make_unique<ProbeForm>(f.program, design("FormNext"))));
         next.other = &f.form;
         f.form.show();
         f.program.passTo(next, f.form);

@@ -25,8 +25,7 @@ private:
     }
 
     // `settings`: variables to set, an empty value removes the variable.
-    void start(QProcess &process, const QString &program, const QMap<QString, QString> &settings,
-               const QString &folder)
+    void start(QProcess &process, const QString &program, const QMap<QString, QString> &settings, const QString &folder)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
@@ -58,8 +57,9 @@ private Q_SLOTS:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder());
         compositor_.setProcessEnvironment(env);
-        compositor_.start(weston, {QStringLiteral("--backend=headless-backend.so"),
-                                   QStringLiteral("--socket=") + compositorSocket_, QStringLiteral("--idle-time=0")});
+        compositor_.start(weston,
+                          {QStringLiteral("--backend=headless-backend.so"),
+                           QStringLiteral("--socket=") + compositorSocket_, QStringLiteral("--idle-time=0")});
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(runtimeFolder() + u'/' + compositorSocket_).exists(), 10000);
     }
 
@@ -97,8 +97,8 @@ private Q_SLOTS:
         QFETCH(QString, line);
         QTemporaryDir folder;
         QProcess process;
-        start(process, program,
-              {{"QT_QPA_PLATFORM", platform}, {"DISPLAY", display}, {"WAYLAND_DISPLAY", wayland}}, folder.path());
+        start(process, program, {{"QT_QPA_PLATFORM", platform}, {"DISPLAY", display}, {"WAYLAND_DISPLAY", wayland}},
+              folder.path());
         QVERIFY(process.waitForFinished(10000));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 1);

@@ -72,10 +72,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("yes");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("title");
-        QTest::newRow("edition 2 yes") << 2 << true << "Vuoi davvero uscire?" << "Zorbatel - intersezione";
-        QTest::newRow("edition 2 no") << 2 << false << "Vuoi davvero uscire?" << "Zorbatel - intersezione";
-        QTest::newRow("edition 1 yes") << 1 << true << "Vuoi uscire dal programma?" << "Zorbatel";
-        QTest::newRow("edition 1 no") << 1 << false << "Vuoi uscire dal programma?" << "Zorbatel";
+        QTest::newRow("edition 2 yes") << 2 << true << "Vuoi davvero uscire?"
+                                       << "Zorbatel - intersezione";
+        QTest::newRow("edition 2 no") << 2 << false << "Vuoi davvero uscire?"
+                                      << "Zorbatel - intersezione";
+        QTest::newRow("edition 1 yes") << 1 << true << "Vuoi uscire dal programma?"
+                                       << "Zorbatel";
+        QTest::newRow("edition 1 no") << 1 << false << "Vuoi uscire dal programma?"
+                                      << "Zorbatel";
     }
     void exitQuestion()
     {
@@ -133,7 +137,8 @@ private Q_SLOTS:
         RecordingServices services;
         RandomSource random;
         Program program(Edition::One, services, random);
-        auto &menu = static_cast<CountingForm &>(program.addForm(std::make_unique<CountingForm>(program, plainDesign("FormMenu"))));
+        auto &menu = static_cast<CountingForm &>(
+            program.addForm(std::make_unique<CountingForm>(program, plainDesign("FormMenu"))));
         Form &exercise = program.addForm(std::make_unique<CountingForm>(program, plainDesign("FormZorbatel1")));
         exercise.show();
         services.answers.push_back(yes ? MessageAnswer::Yes : MessageAnswer::No);
@@ -154,8 +159,9 @@ private Q_SLOTS:
         QTest::newRow("9997 and 9999 only")
             << QStringList{"9997", "9999"}
             << QStringLiteral("\r\n-----------------------\r\ntext 9997\r\ntext 9999\r\n");
-        QTest::newRow("all four") << QStringList{"9996", "9997", "9998", "9999"}
-                                  << QStringLiteral("\r\n-----------------------\r\ntext 9996\r\ntext 9997\r\ntext 9998\r\ntext 9999\r\n");
+        QTest::newRow("all four")
+            << QStringList{"9996", "9997", "9998", "9999"}
+            << QStringLiteral("\r\n-----------------------\r\ntext 9996\r\ntext 9997\r\ntext 9998\r\ntext 9999\r\n");
     }
     void aboutBox()
     {
@@ -247,7 +253,8 @@ private Q_SLOTS:
         RandomSource random;
         Program program(static_cast<Edition>(edition), services, random);
         program.SoundsEnabled = 0;
-        auto &start = static_cast<CountingForm &>(program.addForm(std::make_unique<CountingForm>(program, plainDesign("FormAvvio"))));
+        auto &start = static_cast<CountingForm &>(
+            program.addForm(std::make_unique<CountingForm>(program, plainDesign("FormAvvio"))));
         QCOMPARE(Main(program, anotherCopy), starts);
         QCOMPARE(start.isLoaded(), starts);
         QVERIFY(services.messages.empty());

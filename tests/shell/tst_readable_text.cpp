@@ -41,7 +41,7 @@ bool differs(QRgb a, QRgb b)
 {
     constexpr int Visible = 24;
     return std::abs(qRed(a) - qRed(b)) >= Visible || std::abs(qGreen(a) - qGreen(b)) >= Visible
-           || std::abs(qBlue(a) - qBlue(b)) >= Visible;
+        || std::abs(qBlue(a) - qBlue(b)) >= Visible;
 }
 
 // What the window shows over the control's place and just around it.

@@ -38,10 +38,7 @@ private:
     {
         return QDir(folder).entryList({QStringLiteral("*.lock")}, QDir::Files);
     }
-    void waitForLock(const QString &folder)
-    {
-        QTRY_VERIFY_WITH_TIMEOUT(!locks(folder).isEmpty(), 10000);
-    }
+    void waitForLock(const QString &folder) { QTRY_VERIFY_WITH_TIMEOUT(!locks(folder).isEmpty(), 10000); }
 
     // Whether the program runs on instead of giving way.
     static bool keepsRunning(QProcess &process) { return !process.waitForFinished(1500); }
@@ -156,9 +153,9 @@ private Q_SLOTS:
             << mount.arg("") + ": > \"$1/" + lockName_ + "\" && " + readOnly << true;
         QTest::newRow("no space left") << mount.arg(",size=4k") + "{ head -c 1M /dev/zero > \"$1/filler\"; true; } && "
                                        << false;
-        QTest::newRow("no file left")
-            << mount.arg(",nr_inodes=8") + "{ i=0; while true > \"$1/f$i\"; do i=$((i + 1)); done 2>/dev/null; true; } && "
-            << true;
+        QTest::newRow("no file left") << mount.arg(",nr_inodes=8")
+                + "{ i=0; while true > \"$1/f$i\"; do i=$((i + 1)); done 2>/dev/null; true; } && "
+                                      << true;
     }
     void unusableLockFolder()
     {
@@ -185,8 +182,8 @@ private Q_SLOTS:
     {
         if (!isRoot() || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
             QSKIP("running a copy as another user needs root and setpriv");
-        QFile::setPermissions(work_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                | QFile::ReadOther | QFile::ExeOther);
+        QFile::setPermissions(
+            work_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
         const QString shared = work_.filePath(QStringLiteral("shared"));
         QVERIFY(QDir().mkpath(shared));
         QVERIFY(QProcess::execute(QStringLiteral("chmod"), {QStringLiteral("1777"), shared}) == 0);

@@ -35,8 +35,7 @@ class FakePlayer : public SoundPlayer {
 public:
     FakePlayer(Log &log, std::function<void()> cannotPlay, bool playable)
         : log_(log), cannotPlay_(std::move(cannotPlay)), playable_(playable)
-    {
-    }
+    {}
     void play(const QUrl &file) override
     {
         log_.add(QStringLiteral("play ") + file.fileName());

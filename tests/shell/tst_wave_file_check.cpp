@@ -78,14 +78,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("16-bit mono") << riff(chunk("fmt ", Pcm16) + chunk("data", Samples));
-        QTest::newRow("8-bit mono, odd length, padded") << riff(chunk("fmt ", format(1, 1, 8000, 8)) + chunk("data", QByteArray(401, '\x80')));
+        QTest::newRow("8-bit mono, odd length, padded")
+            << riff(chunk("fmt ", format(1, 1, 8000, 8)) + chunk("data", QByteArray(401, '\x80')));
         QTest::newRow("16-bit stereo") << riff(chunk("fmt ", format(1, 2, 44100, 16)) + chunk("data", Samples));
         QTest::newRow("32-bit float") << riff(chunk("fmt ", format(3, 1, 48000, 32)) + chunk("data", Samples));
         QTest::newRow("extensible 16-bit") << riff(chunk("fmt ", extensible(1, 1, 22050, 16)) + chunk("data", Samples));
         QTest::newRow("other chunks before and after")
-            << riff(chunk("LIST", QByteArray("INFOISFT\x03\0\0\0abc", 15)) + chunk("fmt ", Pcm16) + chunk("fact", QByteArray("\x10\0\0\0", 4))
-                    + chunk("data", Samples) + chunk("LIST", "INFO"));
-        QTest::newRow("RIFF size wrong") << riff(chunk("fmt ", Pcm16) + chunk("data", Samples)).replace(4, 4, "\xff\xff\xff\x7f");
+            << riff(chunk("LIST", QByteArray("INFOISFT\x03\0\0\0abc", 15)) + chunk("fmt ", Pcm16)
+                    + chunk("fact", QByteArray("\x10\0\0\0", 4)) + chunk("data", Samples) + chunk("LIST", "INFO"));
+        QTest::newRow("RIFF size wrong")
+            << riff(chunk("fmt ", Pcm16) + chunk("data", Samples)).replace(4, 4, "\xff\xff\xff\x7f");
         for (const char *name : {"si1.wav", "si2.wav", "si3.wav", "si4.wav", "no.wav"}) {
             QFile built(builtSounds() + QLatin1String(name));
             QVERIFY(built.open(QIODevice::ReadOnly));
@@ -121,7 +123,8 @@ private Q_SLOTS:
         QTest::newRow("no sample rate") << riff(chunk("fmt ", format(1, 1, 0, 16)) + data);
         QTest::newRow("frame size wrong") << riff(chunk("fmt ", format(1, 1, 22050, 16, 3)) + data);
         QTest::newRow("empty data") << riff(chunk("fmt ", Pcm16) + chunk("data", {}));
-        QTest::newRow("chunk running past the end") << riff(chunk("LIST", "INFO").replace(4, 4, QByteArray("\0\0\1\0", 4)) + chunk("fmt ", Pcm16) + data);
+        QTest::newRow("chunk running past the end")
+            << riff(chunk("LIST", "INFO").replace(4, 4, QByteArray("\0\0\1\0", 4)) + chunk("fmt ", Pcm16) + data);
     }
     void brokenSoundsFail()
     {

@@ -4,14 +4,14 @@
 // missing at once, without reading it.
 #include "AddressSanitizer.h"
 
-#include "edition2/language/ProfileFile.h"
+#include "shell/files/ProfileFile.h"
 
 #include <QtTest>
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
 
-using namespace zorbatel::language;
+using namespace zorbatel::files;
 using zorbatel::testing::UnderAddressSanitizer;
 
 namespace {
@@ -61,10 +61,7 @@ class LargeProfileTest : public QObject {
     QTemporaryDir folder_;
 
     // Resets the peak; false when memory is not to be measured here.
-    static bool startMeasuring()
-    {
-        return !UnderAddressSanitizer && resetPeak();
-    }
+    static bool startMeasuring() { return !UnderAddressSanitizer && resetPeak(); }
 
     static void checkPeakSince(qint64 before)
     {
@@ -84,8 +81,8 @@ private Q_SLOTS:
             << QByteArray("[FormMenu]\r\n") << QByteArray("Command1.Caption=\"Esci\"\r\n")
             << QByteArray("\r\n[Strings]\r\n0001=\"Vuoi uscire?\"\r\n") << QStringLiteral("Vuoi uscire?");
         QTest::newRow("one line without an end")
-            << QByteArray("[Strings]\n0001=\"Uscire?\"\n[Other]\nx=") << QByteArray("abcdefghij")
-            << QByteArray() << QStringLiteral("Uscire?");
+            << QByteArray("[Strings]\n0001=\"Uscire?\"\n[Other]\nx=") << QByteArray("abcdefghij") << QByteArray()
+            << QStringLiteral("Uscire?");
         QTest::newRow("one value filling the file")
             << QByteArray("[Strings]\n0001=\"") << QByteArray("\xC3\xA8") << QByteArray("\"\n")
             << QString(ProfileValues::MaxValueLength, QChar(0xE8));
@@ -126,7 +123,8 @@ private Q_SLOTS:
             checkPeakSince(before);
         const auto values = readProfile(path);
         QVERIFY(values);
-        QCOMPARE(values->value(QStringLiteral("Language"), QStringLiteral("CurrentLanguage")), QStringLiteral("English"));
+        QCOMPARE(values->value(QStringLiteral("Language"), QStringLiteral("CurrentLanguage")),
+                 QStringLiteral("English"));
         QCOMPARE(values->value(QStringLiteral("Junk"), QStringLiteral("last")), QStringLiteral("line"));
         QCOMPARE(QFileInfo(path).size(), size - QByteArray("Italiano").size() + QByteArray("English").size());
     }

@@ -10,8 +10,7 @@ class DesktopServicesIn : public DesktopServices {
 public:
     DesktopServicesIn(QString folder, int &beeps)
         : DesktopServices(QStringLiteral("zorbatel2"), [&beeps] { ++beeps; }), folder_(std::move(folder))
-    {
-    }
+    {}
     QString programFolder() const override { return folder_; }
 
 private:

@@ -27,8 +27,7 @@ public:
     FreezeWatch(const FreezeWatch &) = delete;
     FreezeWatch &operator=(const FreezeWatch &) = delete;
 
-    template<typename Step>
-    void step(const char *what, Step &&step)
+    template <typename Step> void step(const char *what, Step &&step)
     {
         set(what);
         step();

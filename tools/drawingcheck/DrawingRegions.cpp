@@ -58,9 +58,8 @@ bool segmentCrossesRect(const QLineF &segment, const QRectF &rect)
                             {rect.topRight(), rect.bottomRight()},
                             {rect.bottomRight(), rect.bottomLeft()},
                             {rect.bottomLeft(), rect.topLeft()}};
-    return std::any_of(std::begin(edges), std::end(edges), [&](const QLineF &edge) {
-        return segment.intersects(edge) == QLineF::BoundedIntersection;
-    });
+    return std::any_of(std::begin(edges), std::end(edges),
+                       [&](const QLineF &edge) { return segment.intersects(edge) == QLineF::BoundedIntersection; });
 }
 
 double segmentToRect(const QLineF &segment, const QRectF &rect)

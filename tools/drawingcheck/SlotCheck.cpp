@@ -26,8 +26,9 @@ QRectF itemOnDrawing(const ExerciseRules &spec, const SlotPlace &slot)
 {
     const QRectF box = slotOnDrawing(spec, slot);
     const double boxWidth = slot.width / TwipsPerPixel, boxHeight = slot.height / TwipsPerPixel;
-    return {box.topLeft(), QSizeF(box.width() * std::min(1.0, ItemSide / boxWidth),
-                                  box.height() * std::min(1.0, ItemSide / boxHeight))};
+    return {
+        box.topLeft(),
+        QSizeF(box.width() * std::min(1.0, ItemSide / boxWidth), box.height() * std::min(1.0, ItemSide / boxHeight))};
 }
 
 RegionCode regionOf(const ExerciseRules &spec, const SlotPlace &slot)
@@ -40,8 +41,7 @@ double marginToLines(const ExerciseRules &spec, const SlotPlace &slot, const Dra
     return regions.clearance(slotOnDrawing(spec, slot)) - assets::CurveStrokeWidth / 2;
 }
 
-std::vector<MisplacedSlot> misplacedSlots(const ExerciseRules &spec, const DrawingRegions &regions,
-                                          double margin)
+std::vector<MisplacedSlot> misplacedSlots(const ExerciseRules &spec, const DrawingRegions &regions, double margin)
 {
     std::vector<MisplacedSlot> found;
     for (const auto &slot : spec.slotTable) {

@@ -34,7 +34,6 @@ struct MisplacedSlot {
 
 RegionCode regionOf(const ExerciseRules &spec, const SlotPlace &slot);
 
-std::vector<MisplacedSlot> misplacedSlots(const ExerciseRules &spec, const DrawingRegions &regions,
-                                          double margin);
+std::vector<MisplacedSlot> misplacedSlots(const ExerciseRules &spec, const DrawingRegions &regions, double margin);
 
 }  // namespace zorbatel::drawingcheck

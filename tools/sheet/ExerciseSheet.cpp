@@ -93,8 +93,8 @@ SheetFiles writeAllSheets(const QString &folder)
     QDir().mkpath(folder);
     SheetFiles files;
     const auto write = [&](const ExerciseRules &spec, int edition) {
-        const QString file = QDir(folder).filePath(
-            QString("edition%1_exercise%2.png").arg(edition).arg(spec.number, 2, 10, QChar('0')));
+        const QString file =
+            QDir(folder).filePath(QString("edition%1_exercise%2.png").arg(edition).arg(spec.number, 2, 10, QChar('0')));
         (renderExerciseSheet(spec, edition).save(file) ? files.written : files.failed) << file;
     };
     for (int number = 1; number <= edition1::ExerciseCount; ++number)

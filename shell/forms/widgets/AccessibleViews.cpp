@@ -16,8 +16,7 @@ class AccessiblePicture : public QAccessibleWidget {
 public:
     explicit AccessiblePicture(PictureView *view)
         : QAccessibleWidget(view, acts(view) ? QAccessible::Button : QAccessible::Graphic), view_(view)
-    {
-    }
+    {}
 
     QAccessible::State state() const override
     {

@@ -52,7 +52,9 @@ void PictureButton::paintEvent(QPaintEvent *)
         painter.setOpacity(1.0);
     }
     if (!caption.isEmpty()) {
-        const QRect textArea = picture_.isEmpty() ? inner : QRect(inner.left(), inner.bottom() - textHeight, inner.width(), textHeight + 1);
+        const QRect textArea = picture_.isEmpty()
+            ? inner
+            : QRect(inner.left(), inner.bottom() - textHeight, inner.width(), textHeight + 1);
         painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
         painter.drawText(textArea, Qt::AlignCenter | Qt::TextShowMnemonic, caption);
     }

@@ -84,7 +84,9 @@ void PictureView::paintEvent(QPaintEvent *)
         const int border = control_.design().border ? Control::SunkenBorder : 0;
         painter.setClipRect(rect().adjusted(border, border, -border, -border));
         // A held symbol sits smaller inside its frame, lifted up and left.
-        const QRectF place = selected_ ? pictureRect().adjusted(SelectionFrame, SelectionFrame, -SelectionFrame, -SelectionFrame).translated(-1, -1)
+        const QRectF place = selected_ ? pictureRect()
+                                             .adjusted(SelectionFrame, SelectionFrame, -SelectionFrame, -SelectionFrame)
+                                             .translated(-1, -1)
                                        : pictureRect();
         assets::paint(painter, place, picture_);
         painter.restore();

@@ -45,10 +45,7 @@ constexpr double BareTextContrast = 7;
 
 }  // namespace
 
-TextHalo::TextHalo(QWidget &text) : text_(&text)
-{
-    text.installEventFilter(this);
-}
+TextHalo::TextHalo(QWidget &text) : text_(&text) { text.installEventFilter(this); }
 
 double TextHalo::radius() const
 {

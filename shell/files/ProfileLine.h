@@ -2,7 +2,7 @@
 
 #include <QStringView>
 
-namespace zorbatel::language {
+namespace zorbatel::files {
 
 // One line of a profile file: "[section]", "key=value", or anything else
 // (blank lines, ";" comments, stray text), which readers pass over.
@@ -18,4 +18,4 @@ ProfileLine parseProfileLine(QStringView line);
 // The same section or key name, whatever the letter case.
 bool sameProfileName(QStringView a, QStringView b);
 
-}  // namespace zorbatel::language
+}  // namespace zorbatel::files

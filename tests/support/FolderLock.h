@@ -13,11 +13,13 @@ namespace zorbatel::testing {
 // until the lock goes.
 class FolderLock {
 public:
-    explicit FolderLock(QString folder) : folder_(std::move(folder)) {
+    explicit FolderLock(QString folder) : folder_(std::move(folder))
+    {
         locked_ = superuser_ ? QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), folder_}) == 0
                              : QFile::setPermissions(folder_, QFile::ReadOwner | QFile::ExeOwner);
     }
-    ~FolderLock() {
+    ~FolderLock()
+    {
         if (!locked_)
             return;
         if (superuser_)

@@ -8,7 +8,7 @@
 #include <optional>
 #include <system_error>
 
-namespace zorbatel::language {
+namespace zorbatel::files {
 
 // Our own profile-file reading and writing (the Windows profile-string
 // functions are not there off Windows). Every call opens and closes the file.
@@ -38,4 +38,4 @@ struct ProfileWrite {
 ProfileWrite writeProfileValue(const QString &path, const QString &section, const QString &key, const QString &value,
                                const ReplaceHook &hook = {});
 
-}  // namespace zorbatel::language
+}  // namespace zorbatel::files

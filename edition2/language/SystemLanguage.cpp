@@ -4,12 +4,13 @@
 #include <QLocale>
 #include <QTranslator>
 
-namespace zorbatel {
+namespace zorbatel::language {
 
 namespace {
 
 // "&Ja" is shown as "Ja": our buttons take plain text.
-QString withoutShortcutMark(const QString &text) {
+QString withoutShortcutMark(const QString &text)
+{
     QString plain;
     for (qsizetype i = 0; i < text.size(); ++i) {
         // "&&" stands for one ampersand.
@@ -24,7 +25,8 @@ QString withoutShortcutMark(const QString &text) {
 
 QStringList desktopLanguages() { return QLocale::system().uiLanguages(); }
 
-ButtonTexts qtButtonTexts(const QString &localeName) {
+ButtonTexts qtButtonTexts(const QString &localeName)
+{
     const QLocale locale(localeName);
     if (localeName.isEmpty() || locale.language() == QLocale::C)
         return {};
@@ -35,10 +37,8 @@ ButtonTexts qtButtonTexts(const QString &localeName) {
     if (!translator.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         return {};
-    auto text = [&](const char *source) {
-        return withoutShortcutMark(translator.translate("QPlatformTheme", source));
-    };
+    auto text = [&](const char *source) { return withoutShortcutMark(translator.translate("QPlatformTheme", source)); };
     return {text("&Yes"), text("&No"), text("OK")};
 }
 
-}  // namespace zorbatel
+}  // namespace zorbatel::language

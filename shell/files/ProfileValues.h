@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringView>
 
-namespace zorbatel::language {
+namespace zorbatel::files {
 
 // A section or key name that matches without regard to letter case.
 struct ProfileName {
@@ -34,4 +34,4 @@ private:
     QHash<ProfileName, QHash<ProfileName, QStringView>> sections_;
 };
 
-}  // namespace zorbatel::language
+}  // namespace zorbatel::files

@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace zorbatel::language {
+namespace zorbatel::files {
 
 namespace {
 
@@ -22,14 +22,16 @@ std::error_code hookError(const ReplaceHook &hook, ReplaceStep step) { return ho
 
 // A new file keeps the mode of the one it replaces, so that a class-wide
 // setting stays readable by everyone whatever the writer's umask.
-mode_t modeFor(const QByteArray &target) {
+mode_t modeFor(const QByteArray &target)
+{
     struct stat info {};
     if (::stat(target.constData(), &info) == 0 && S_ISREG(info.st_mode))
         return info.st_mode & 07777;
     return 0644;
 }
 
-std::error_code writeAll(int fd, const QByteArray &bytes) {
+std::error_code writeAll(int fd, const QByteArray &bytes)
+{
     for (qsizetype done = 0; done < bytes.size();) {
         const ssize_t wrote = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
         if (wrote < 0 && errno == EINTR)
@@ -43,12 +45,14 @@ std::error_code writeAll(int fd, const QByteArray &bytes) {
     return {};
 }
 
-std::error_code closeFile(int fd) {
+std::error_code closeFile(int fd)
+{
     // Linux closes the descriptor even when close reports an error.
     return ::close(fd) == 0 ? std::error_code() : lastError();
 }
 
-std::error_code syncFolder(const QByteArray &folder) {
+std::error_code syncFolder(const QByteArray &folder)
+{
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return lastError();
@@ -68,10 +72,11 @@ struct Temporary {
     int fd = -1;
 };
 
-std::error_code createTemporary(const QByteArray &folder, const QByteArray &base, mode_t mode, Temporary &temporary) {
+std::error_code createTemporary(const QByteArray &folder, const QByteArray &base, mode_t mode, Temporary &temporary)
+{
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporary.path = folder + "/." + base + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36)
-                         + ".new";
+        temporary.path =
+            folder + "/." + base + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".new";
         temporary.fd = ::open(temporary.path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
         if (temporary.fd >= 0)
             return ::fchmod(temporary.fd, mode) == 0 ? std::error_code() : lastError();
@@ -81,7 +86,8 @@ std::error_code createTemporary(const QByteArray &folder, const QByteArray &base
     return systemError(EEXIST);
 }
 
-std::error_code writeTemporary(const Temporary &temporary, const QByteArray &bytes, const ReplaceHook &hook) {
+std::error_code writeTemporary(const Temporary &temporary, const QByteArray &bytes, const ReplaceHook &hook)
+{
     if (auto error = hookError(hook, ReplaceStep::Write))
         return error;
     if (auto error = writeAll(temporary.fd, bytes))
@@ -96,7 +102,8 @@ std::error_code writeTemporary(const Temporary &temporary, const QByteArray &byt
 
 }  // namespace
 
-std::error_code replaceFile(const QString &path, const QByteArray &bytes, const ReplaceHook &hook) {
+std::error_code replaceFile(const QString &path, const QByteArray &bytes, const ReplaceHook &hook)
+{
     const QFileInfo info(path);
     const QByteArray target = QFile::encodeName(path);
     const QByteArray folder = QFile::encodeName(info.absolutePath());
@@ -124,4 +131,4 @@ std::error_code replaceFile(const QString &path, const QByteArray &bytes, const 
     return syncFolder(folder);
 }
 
-}  // namespace zorbatel::language
+}  // namespace zorbatel::files

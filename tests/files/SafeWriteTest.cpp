@@ -1,11 +1,11 @@
 // Writing a settings file never loses it: a full disk, a failing step or a
 // process killed half-way leaves the old file whole or the new one, and a
 // failed write says so.
-#include "FixtureFiles.h"
-#include "TmpfsMount.h"
+#include "tests/support/FixtureFiles.h"
+#include "tests/support/TmpfsMount.h"
 
-#include "edition2/language/FileReplacement.h"
-#include "edition2/language/ProfileFile.h"
+#include "shell/files/FileReplacement.h"
+#include "shell/files/ProfileFile.h"
 
 #include <QDir>
 #include <QProcess>
@@ -15,7 +15,7 @@
 
 #include <sys/stat.h>
 
-using namespace zorbatel::language;
+using namespace zorbatel::files;
 using zorbatel::testing::fileContents;
 using zorbatel::testing::fillFileSystem;
 using zorbatel::testing::folderEntries;
@@ -32,10 +32,10 @@ const QString Key = QStringLiteral("CurrentLanguage");
 // A settings file with more in it than the choice, all of which must survive.
 const QByteArray OldFile =
     "; chosen at install\r\n[Language]\r\nCurrentLanguage=Italiano\r\n[Other]\r\nKeep=\"me\"\r\n";
-const QByteArray NewFile =
-    "; chosen at install\r\n[Language]\r\nCurrentLanguage=English\r\n[Other]\r\nKeep=\"me\"\r\n";
+const QByteArray NewFile = "; chosen at install\r\n[Language]\r\nCurrentLanguage=English\r\n[Other]\r\nKeep=\"me\"\r\n";
 
-ProfileWrite writeEnglish(const QString &path, const ReplaceHook &hook = {}) {
+ProfileWrite writeEnglish(const QString &path, const ReplaceHook &hook = {})
+{
     return writeProfileValue(path, Section, Key, QStringLiteral("English"), hook);
 }
 
@@ -57,7 +57,8 @@ private slots:
 
 // A small tmpfs mounted here, filled to the last byte: the write of the
 // settings file fails for want of room.
-void SafeWriteTest::fullFileSystemKeepsTheOldFile() {
+void SafeWriteTest::fullFileSystemKeepsTheOldFile()
+{
     QTemporaryDir mountPoint;
     const QString folder = mountPoint.path();
     const TmpfsMount small(folder);
@@ -73,7 +74,8 @@ void SafeWriteTest::fullFileSystemKeepsTheOldFile() {
     QCOMPARE(readProfileValue(path, Section, Key), std::optional<QString>("Italiano"));
 }
 
-void SafeWriteTest::failedStepKeepsTheOldFile_data() {
+void SafeWriteTest::failedStepKeepsTheOldFile_data()
+{
     QTest::addColumn<ReplaceStep>("step");
     QTest::addColumn<int>("error");
     QTest::newRow("no room for a new file") << ReplaceStep::CreateTemporary << ENOSPC;
@@ -83,7 +85,8 @@ void SafeWriteTest::failedStepKeepsTheOldFile_data() {
     QTest::newRow("rename refused") << ReplaceStep::Rename << EACCES;
 }
 
-void SafeWriteTest::failedStepKeepsTheOldFile() {
+void SafeWriteTest::failedStepKeepsTheOldFile()
+{
     QFETCH(ReplaceStep, step);
     QFETCH(int, error);
     QTemporaryDir dir;
@@ -100,7 +103,8 @@ void SafeWriteTest::failedStepKeepsTheOldFile() {
 
 // The new file is in place by then, but whether it stays after a power
 // failure is not sure: the caller is told.
-void SafeWriteTest::failedLastSyncIsReported() {
+void SafeWriteTest::failedLastSyncIsReported()
+{
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("LangSetting.ini"));
     writeFixtureFile(path, OldFile);
@@ -111,13 +115,16 @@ void SafeWriteTest::failedLastSyncIsReported() {
     QCOMPARE(folderEntries(dir.path()), QStringList{"LangSetting.ini"});
 }
 
-void SafeWriteTest::killedWriteLeavesTheOldOrTheNewFile_data() {
+void SafeWriteTest::killedWriteLeavesTheOldOrTheNewFile_data()
+{
     QTest::addColumn<QString>("how");
     QTest::addColumn<int>("step");
     QTest::addColumn<QByteArray>("left");
     const std::initializer_list<std::pair<const char *, ReplaceStep>> steps{
-        {"creating", ReplaceStep::CreateTemporary}, {"writing", ReplaceStep::Write},
-        {"syncing", ReplaceStep::SyncFile},         {"renaming", ReplaceStep::Rename},
+        {"creating", ReplaceStep::CreateTemporary},
+        {"writing", ReplaceStep::Write},
+        {"syncing", ReplaceStep::SyncFile},
+        {"renaming", ReplaceStep::Rename},
         {"syncing the folder", ReplaceStep::SyncFolder}};
     for (const auto &[name, step] : steps) {
         const QByteArray left = step == ReplaceStep::SyncFolder ? NewFile : OldFile;
@@ -127,7 +134,8 @@ void SafeWriteTest::killedWriteLeavesTheOldOrTheNewFile_data() {
 }
 
 // A real process, killed between two steps of its write.
-void SafeWriteTest::killedWriteLeavesTheOldOrTheNewFile() {
+void SafeWriteTest::killedWriteLeavesTheOldOrTheNewFile()
+{
     QFETCH(QString, how);
     QFETCH(int, step);
     QFETCH(QByteArray, left);
@@ -148,7 +156,8 @@ void SafeWriteTest::killedWriteLeavesTheOldOrTheNewFile() {
 
 // A file the user may write in a folder the user may not is not truncated
 // and rewritten: a reader or a crash in between would find it empty.
-void SafeWriteTest::writeOnlyThroughTheFolder() {
+void SafeWriteTest::writeOnlyThroughTheFolder()
+{
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("program"));
     const QString path = QDir(folder).filePath(QStringLiteral("LangSetting.ini"));
@@ -157,15 +166,16 @@ void SafeWriteTest::writeOnlyThroughTheFolder() {
     QStringList command{QStringLiteral(SETTINGS_FILE_CHILD), QStringLiteral("write"), path, QStringLiteral("English")};
     // Permissions do not stop the superuser: an ordinary user writes.
     if (geteuid() == 0) {
-        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                      | QFile::ReadOther | QFile::ExeOther));
+        QVERIFY(QFile::setPermissions(
+            dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
         QCOMPARE(QProcess::execute(QStringLiteral("chown"), {"-R", "nobody", folder}), 0);
-        command = QStringList{QStringLiteral("runuser"), QStringLiteral("-u"), QStringLiteral("nobody"),
-                              QStringLiteral("--")} + command;
+        command =
+            QStringList{QStringLiteral("runuser"), QStringLiteral("-u"), QStringLiteral("nobody"), QStringLiteral("--")}
+            + command;
     }
     QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-    const auto writableAgain = qScopeGuard(
-        [&] { QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+    const auto writableAgain =
+        qScopeGuard([&] { QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
 
     QCOMPARE(QProcess::execute(command.takeFirst(), command), 1);
     QCOMPARE(fileContents(path), OldFile);
@@ -173,7 +183,8 @@ void SafeWriteTest::writeOnlyThroughTheFolder() {
 
 // A class-wide file made readable for every user stays so when an
 // administrator with a strict umask writes it.
-void SafeWriteTest::newFileKeepsTheModeOfTheOld() {
+void SafeWriteTest::newFileKeepsTheModeOfTheOld()
+{
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("LangSetting.ini"));
     writeFixtureFile(path, OldFile);
@@ -187,7 +198,8 @@ void SafeWriteTest::newFileKeepsTheModeOfTheOld() {
     QCOMPARE(fileContents(path), NewFile);
 }
 
-void SafeWriteTest::valueOfTwoLinesIsRefused() {
+void SafeWriteTest::valueOfTwoLinesIsRefused()
+{
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("LangSetting.ini"));
     writeFixtureFile(path, OldFile);

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <array>
 
-namespace zorbatel::language {
+namespace zorbatel::files {
 
 namespace {
 
@@ -24,7 +24,8 @@ constexpr std::array<char16_t, 32> Windows1252High = {
 
 bool isWindows1252High(unsigned byte) { return byte >= 0x80 && byte <= 0x9F; }
 
-QString decodeWindows1252(QByteArrayView bytes) {
+QString decodeWindows1252(QByteArrayView bytes)
+{
     QString text(bytes.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const auto byte = static_cast<unsigned char>(bytes[i]);
@@ -33,7 +34,8 @@ QString decodeWindows1252(QByteArrayView bytes) {
     return text;
 }
 
-std::optional<char> windows1252Byte(char16_t unit) {
+std::optional<char> windows1252Byte(char16_t unit)
+{
     if (unit < 0x100 && !isWindows1252High(unit))
         return static_cast<char>(unit);
     for (std::size_t i = 0; i < Windows1252High.size(); ++i) {
@@ -43,7 +45,8 @@ std::optional<char> windows1252Byte(char16_t unit) {
     return std::nullopt;
 }
 
-std::optional<QByteArray> encodeWindows1252(const QString &text) {
+std::optional<QByteArray> encodeWindows1252(const QString &text)
+{
     QByteArray bytes(text.size(), Qt::Uninitialized);
     for (qsizetype i = 0; i < text.size(); ++i) {
         const auto byte = windows1252Byte(text[i].unicode());
@@ -54,12 +57,14 @@ std::optional<QByteArray> encodeWindows1252(const QString &text) {
     return bytes;
 }
 
-QString decodeWhole(QStringConverter::Encoding encoding, QByteArrayView bytes) {
+QString decodeWhole(QStringConverter::Encoding encoding, QByteArrayView bytes)
+{
     QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
     return decoder(bytes);
 }
 
-std::optional<QString> decodeUtf8(QByteArrayView bytes) {
+std::optional<QString> decodeUtf8(QByteArrayView bytes)
+{
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString text = utf8(bytes);
     if (utf8.hasError())
@@ -67,13 +72,15 @@ std::optional<QString> decodeUtf8(QByteArrayView bytes) {
     return text;
 }
 
-bool isAscii(QByteArrayView bytes) {
+bool isAscii(QByteArrayView bytes)
+{
     return std::all_of(bytes.begin(), bytes.end(), [](char byte) { return static_cast<unsigned char>(byte) < 0x80; });
 }
 
 // Line ends (CR, LF) are ASCII in both encodings, so lines can be cut at the
 // byte level and each decoded on its own.
-ProfileText decodeLineByLine(QByteArrayView bytes) {
+ProfileText decodeLineByLine(QByteArrayView bytes)
+{
     ProfileText result{{}, ProfileEncoding::Windows1252};
     result.text.reserve(bytes.size());
     for (qsizetype start = 0; start < bytes.size();) {
@@ -97,25 +104,31 @@ ProfileText decodeLineByLine(QByteArrayView bytes) {
 
 }  // namespace
 
-QString decodeTextLine(QByteArrayView bytes) {
+QString decodeTextLine(QByteArrayView bytes)
+{
     if (auto utf8 = decodeUtf8(bytes))
         return std::move(*utf8);
     return decodeWindows1252(bytes);
 }
 
-ProfileText decodeProfileText(const QByteArray &bytes) {
+ProfileText decodeProfileText(const QByteArray &bytes)
+{
     if (bytes.startsWith(Utf16LittleEndianBom))
-        return {decodeWhole(QStringConverter::Utf16LE, QByteArrayView(bytes).sliced(2)), ProfileEncoding::Utf16LittleEndian};
+        return {decodeWhole(QStringConverter::Utf16LE, QByteArrayView(bytes).sliced(2)),
+                ProfileEncoding::Utf16LittleEndian};
     if (bytes.startsWith(Utf16BigEndianBom))
-        return {decodeWhole(QStringConverter::Utf16BE, QByteArrayView(bytes).sliced(2)), ProfileEncoding::Utf16BigEndian};
+        return {decodeWhole(QStringConverter::Utf16BE, QByteArrayView(bytes).sliced(2)),
+                ProfileEncoding::Utf16BigEndian};
     if (bytes.startsWith(Utf8Bom))
-        return {decodeWhole(QStringConverter::Utf8, QByteArrayView(bytes).sliced(Utf8Bom.size())), ProfileEncoding::Utf8WithBom};
+        return {decodeWhole(QStringConverter::Utf8, QByteArrayView(bytes).sliced(Utf8Bom.size())),
+                ProfileEncoding::Utf8WithBom};
     if (auto text = decodeUtf8(bytes))
         return {std::move(*text), ProfileEncoding::Utf8};
     return decodeLineByLine(bytes);
 }
 
-std::optional<QByteArray> encodeProfileText(const QString &text, ProfileEncoding encoding) {
+std::optional<QByteArray> encodeProfileText(const QString &text, ProfileEncoding encoding)
+{
     std::optional<QByteArray> bytes;
     switch (encoding) {
     case ProfileEncoding::Windows1252:
@@ -141,4 +154,4 @@ std::optional<QByteArray> encodeProfileText(const QString &text, ProfileEncoding
     return bytes;
 }
 
-}  // namespace zorbatel::language
+}  // namespace zorbatel::files

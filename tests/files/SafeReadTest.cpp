@@ -1,9 +1,9 @@
 // Reading a translation or settings file never hangs and never grows
 // without end: only regular files of at most MaxProfileFileBytes are read;
 // anything else is taken as missing, with one line on standard error.
-#include "FixtureFiles.h"
+#include "tests/support/FixtureFiles.h"
 
-#include "edition2/language/ProfileFile.h"
+#include "shell/files/ProfileFile.h"
 
 #include <QDir>
 #include <QProcess>
@@ -12,7 +12,7 @@
 
 #include <sys/stat.h>
 
-using namespace zorbatel::language;
+using namespace zorbatel::files;
 using zorbatel::testing::writeFixtureFile;
 
 namespace {
@@ -21,7 +21,8 @@ namespace {
 // stopped here.
 constexpr int TimeLimitMs = 10000;
 
-void makeFile(const QString &path, const QString &kind) {
+void makeFile(const QString &path, const QString &kind)
+{
     if (kind == u"pipe") {
         QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0644) == 0);
     } else if (kind == u"link to /dev/zero") {
@@ -29,8 +30,9 @@ void makeFile(const QString &path, const QString &kind) {
     } else if (kind == u"folder") {
         QVERIFY(QDir().mkdir(path));
     } else {
-        const qint64 size = kind == u"100 MB" ? 100'000'000 : kind == u"one byte too many" ? MaxProfileFileBytes + 1
-                                                                                            : MaxProfileFileBytes;
+        const qint64 size = kind == u"100 MB" ? 100'000'000
+            : kind == u"one byte too many"    ? MaxProfileFileBytes + 1
+                                              : MaxProfileFileBytes;
         writeFixtureFile(path, "[Strings]\r\n0001=\"Quit?\"\r\n");
         QFile file(path);
         QVERIFY(file.resize(size));
@@ -46,21 +48,35 @@ private slots:
     void specialAndLargeFilesAreRefused();
 };
 
-void SafeReadTest::specialAndLargeFilesAreRefused_data() {
+void SafeReadTest::specialAndLargeFilesAreRefused_data()
+{
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("result");
     QTest::addColumn<QString>("told");  // on standard error
-    QTest::newRow("a pipe no one writes to") << "pipe" << "refused" << "is not a regular file";
-    QTest::newRow("a link to /dev/zero") << "link to /dev/zero" << "refused" << "is not a regular file";
-    QTest::newRow("a folder") << "folder" << "refused" << "is not a regular file";
-    QTest::newRow("a file of 100 MB") << "100 MB" << "refused" << "is larger than";
-    QTest::newRow("one byte too many") << "one byte too many" << "refused" << "is larger than";
-    QTest::newRow("the largest file read") << "largest" << "read" << "";
+    QTest::newRow("a pipe no one writes to") << "pipe"
+                                             << "refused"
+                                             << "is not a regular file";
+    QTest::newRow("a link to /dev/zero") << "link to /dev/zero"
+                                         << "refused"
+                                         << "is not a regular file";
+    QTest::newRow("a folder") << "folder"
+                              << "refused"
+                              << "is not a regular file";
+    QTest::newRow("a file of 100 MB") << "100 MB"
+                                      << "refused"
+                                      << "is larger than";
+    QTest::newRow("one byte too many") << "one byte too many"
+                                       << "refused"
+                                       << "is larger than";
+    QTest::newRow("the largest file read") << "largest"
+                                           << "read"
+                                           << "";
 }
 
 // A process of its own reads the file, so that a read that hangs is seen
 // and stopped.
-void SafeReadTest::specialAndLargeFilesAreRefused() {
+void SafeReadTest::specialAndLargeFilesAreRefused()
+{
     QFETCH(QString, kind);
     QFETCH(QString, result);
     QFETCH(QString, told);

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-namespace zorbatel::language {
+namespace zorbatel::files {
 
 // How the bytes of a profile file were written, so that a rewrite keeps it.
 enum class ProfileEncoding { Utf8, Utf8WithBom, Windows1252, Utf16LittleEndian, Utf16BigEndian };
@@ -32,4 +32,4 @@ QString decodeTextLine(QByteArrayView bytes);
 // when the bytes would not read back as the text.
 std::optional<QByteArray> encodeProfileText(const QString &text, ProfileEncoding encoding);
 
-}  // namespace zorbatel::language
+}  // namespace zorbatel::files

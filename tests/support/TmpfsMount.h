@@ -12,12 +12,14 @@ namespace zorbatel::testing {
 class TmpfsMount {
 public:
     explicit TmpfsMount(QString folder, const QString &options = QStringLiteral("size=64k"))
-        : folder_(std::move(folder)) {
+        : folder_(std::move(folder))
+    {
         QProcess mount;
         mount.start(QStringLiteral("mount"), {"-t", "tmpfs", "-o", options, "tmpfs", folder_});
         mounted_ = mount.waitForFinished() && mount.exitStatus() == QProcess::NormalExit && mount.exitCode() == 0;
     }
-    ~TmpfsMount() {
+    ~TmpfsMount()
+    {
         if (mounted_)
             QProcess::execute(QStringLiteral("umount"), {folder_});
     }
@@ -32,15 +34,14 @@ private:
 };
 
 // Fills the file system that holds `folder` to the last byte.
-inline bool fillFileSystem(const QString &folder) {
+inline bool fillFileSystem(const QString &folder)
+{
     QFile filler(folder + QStringLiteral("/filler"));
     if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     const QByteArray block(4096, 'x');
-    while (filler.write(block) > 0) {
-    }
-    while (filler.write("x", 1) == 1) {
-    }
+    while (filler.write(block) > 0) {}
+    while (filler.write("x", 1) == 1) {}
     return true;
 }
 

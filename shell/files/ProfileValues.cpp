@@ -2,18 +2,20 @@
 
 #include "ProfileLine.h"
 
-namespace zorbatel::language {
+namespace zorbatel::files {
 
 namespace {
 
-QStringView withoutEnclosingQuotes(QStringView value) {
+QStringView withoutEnclosingQuotes(QStringView value)
+{
     if (value.size() >= 2 && value.front() == value.back() && (value.front() == u'"' || value.front() == u'\''))
         return value.sliced(1, value.size() - 2);
     return value;
 }
 
 // Counts characters, not UTF-16 units, so that a cut never splits a pair.
-QStringView cappedToCharacters(QStringView value, qsizetype maxCharacters) {
+QStringView cappedToCharacters(QStringView value, qsizetype maxCharacters)
+{
     qsizetype end = 0;
     for (qsizetype characters = 0; end < value.size() && characters < maxCharacters; ++characters)
         end += (value[end].isHighSurrogate() && end + 1 < value.size() && value[end + 1].isLowSurrogate()) ? 2 : 1;
@@ -22,7 +24,8 @@ QStringView cappedToCharacters(QStringView value, qsizetype maxCharacters) {
 
 }  // namespace
 
-size_t qHash(ProfileName name, size_t seed) {
+size_t qHash(ProfileName name, size_t seed)
+{
     // Case-folds each unit as the comparison does; a surrogate adds nothing,
     // so names that compare equal always hash equal.
     size_t hash = seed ^ static_cast<size_t>(name.text.size());
@@ -33,7 +36,8 @@ size_t qHash(ProfileName name, size_t seed) {
     return hash;
 }
 
-ProfileValues ProfileValues::parse(const QString &text, QStringView onlySection) {
+ProfileValues ProfileValues::parse(const QString &text, QStringView onlySection)
+{
     ProfileValues values;
     values.text_ = text;
     QHash<ProfileName, QStringView> *section = nullptr;
@@ -59,7 +63,8 @@ ProfileValues ProfileValues::parse(const QString &text, QStringView onlySection)
     return values;
 }
 
-QString ProfileValues::value(const QString &section, const QString &key) const {
+QString ProfileValues::value(const QString &section, const QString &key) const
+{
     const auto foundSection = sections_.constFind(ProfileName{section});
     if (foundSection == sections_.cend())
         return {};
@@ -69,4 +74,4 @@ QString ProfileValues::value(const QString &section, const QString &key) const {
     return cappedToCharacters(withoutEnclosingQuotes(*foundKey), MaxValueLength).toString();
 }
 
-}  // namespace zorbatel::language
+}  // namespace zorbatel::files

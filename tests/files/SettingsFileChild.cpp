@@ -4,7 +4,7 @@
 //   settings_file_child kill PATH VALUE STEP    writes VALUE, killed (SIGKILL) before STEP
 //   settings_file_child abort PATH VALUE STEP   writes VALUE, aborts (SIGABRT) before STEP
 //   settings_file_child read PATH               prints "read" or "refused"
-#include "edition2/language/ProfileFile.h"
+#include "shell/files/ProfileFile.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -13,9 +13,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-using namespace zorbatel::language;
+using namespace zorbatel::files;
 
-int main(int argc, char *argv[]) {
+int main(int argc, char *argv[])
+{
     const QCoreApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() == 3 && arguments[1] == u"read") {
@@ -24,7 +25,9 @@ int main(int argc, char *argv[]) {
     }
     if (arguments.size() == 4 && arguments[1] == u"write")
         return writeProfileValue(arguments[2], QStringLiteral("Language"), QStringLiteral("CurrentLanguage"),
-                                 arguments[3]) ? 0 : 1;
+                                 arguments[3])
+            ? 0
+            : 1;
     if (arguments.size() != 5)
         return 2;
     const bool killed = arguments[1] == u"kill";
@@ -37,6 +40,8 @@ int main(int argc, char *argv[]) {
         }
         return std::error_code();
     };
-    return writeProfileValue(arguments[2], QStringLiteral("Language"), QStringLiteral("CurrentLanguage"),
-                             arguments[3], stop) ? 0 : 1;
+    return writeProfileValue(arguments[2], QStringLiteral("Language"), QStringLiteral("CurrentLanguage"), arguments[3],
+                             stop)
+        ? 0
+        : 1;
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Services.h"
+#include "shell/services/Services.h"
 
 #include <QString>
 #include <QStringList>
 
-namespace zorbatel {
+namespace zorbatel::language {
 
 // The languages the desktop asks for, most wanted first ("fr-FR", "fr"), as
 // its locale settings (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) give them.
@@ -16,4 +16,4 @@ QStringList desktopLanguages();
 // marks; empty where Qt has none for that locale.
 ButtonTexts qtButtonTexts(const QString &localeName);
 
-}  // namespace zorbatel
+}  // namespace zorbatel::language

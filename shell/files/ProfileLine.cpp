@@ -1,8 +1,9 @@
 #include "ProfileLine.h"
 
-namespace zorbatel::language {
+namespace zorbatel::files {
 
-ProfileLine parseProfileLine(QStringView line) {
+ProfileLine parseProfileLine(QStringView line)
+{
     const QStringView text = line.trimmed();
     if (text.startsWith(u'[')) {
         const qsizetype close = text.indexOf(u']');
@@ -18,8 +19,6 @@ ProfileLine parseProfileLine(QStringView line) {
     return {ProfileLine::Kind::Entry, text.first(equals).trimmed(), text.sliced(equals + 1).trimmed()};
 }
 
-bool sameProfileName(QStringView a, QStringView b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+bool sameProfileName(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-}  // namespace zorbatel::language
+}  // namespace zorbatel::files

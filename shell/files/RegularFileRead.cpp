@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace zorbatel::language {
+namespace zorbatel::files {
 
 namespace {
 
@@ -16,14 +16,16 @@ using Status = RegularFileRead::Status;
 
 RegularFileRead refused(Status status, int error = 0) { return {status, {}, error}; }
 
-RegularFileRead failed(int error) {
+RegularFileRead failed(int error)
+{
     return refused(error == ENOENT || error == ENOTDIR ? Status::Missing : Status::Unreadable, error);
 }
 
 class Descriptor {
 public:
     explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
+    ~Descriptor()
+    {
         if (fd_ >= 0)
             ::close(fd_);
     }
@@ -37,7 +39,8 @@ private:
 
 }  // namespace
 
-RegularFileRead readRegularFile(const QString &path, qint64 maxBytes) {
+RegularFileRead readRegularFile(const QString &path, qint64 maxBytes)
+{
     if (path.isEmpty())
         return refused(Status::Missing, ENOENT);
     const QByteArray name = QFile::encodeName(path);
@@ -84,4 +87,4 @@ RegularFileRead readRegularFile(const QString &path, qint64 maxBytes) {
     }
 }
 
-}  // namespace zorbatel::language
+}  // namespace zorbatel::files

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace zorbatel::language {
+namespace zorbatel::files {
 
 // The text of a profile file with `key=value` stored in the section: the key's
 // line replaced, or a new line after the section's last entry, or a new
@@ -10,4 +10,4 @@ namespace zorbatel::language {
 // end the way the file's lines end.
 QString withProfileValue(const QString &text, const QString &section, const QString &key, const QString &value);
 
-}  // namespace zorbatel::language
+}  // namespace zorbatel::files

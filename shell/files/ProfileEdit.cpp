@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace zorbatel::language {
+namespace zorbatel::files {
 
 namespace {
 
@@ -12,14 +12,16 @@ using Kind = ProfileLine::Kind;
 
 Kind kindOf(const QString &line) { return parseProfileLine(line).kind; }
 
-bool isNamed(const QString &line, Kind kind, const QString &name) {
+bool isNamed(const QString &line, Kind kind, const QString &name)
+{
     const ProfileLine parsed = parseProfileLine(line);
     return parsed.kind == kind && sameProfileName(parsed.name, name);
 }
 
 // The text with [from, to) replaced by `inserted`, built in one piece: a
 // settings file of any size is rewritten in about twice its own memory.
-QString spliced(QStringView text, qsizetype from, qsizetype to, QStringView inserted) {
+QString spliced(QStringView text, qsizetype from, qsizetype to, QStringView inserted)
+{
     QString result;
     result.reserve(text.size() - (to - from) + inserted.size());
     result.append(text.first(from)).append(inserted).append(text.sliced(to));
@@ -28,10 +30,11 @@ QString spliced(QStringView text, qsizetype from, qsizetype to, QStringView inse
 
 }  // namespace
 
-QString withProfileValue(const QString &text, const QString &section, const QString &key, const QString &value) {
+QString withProfileValue(const QString &text, const QString &section, const QString &key, const QString &value)
+{
     const QString lineEnd = text.contains(u"\r\n") ? QStringLiteral("\r\n")
-                            : text.contains(u'\r')  ? QStringLiteral("\r")
-                                                    : QStringLiteral("\n");
+        : text.contains(u'\r')                     ? QStringLiteral("\r")
+                                                   : QStringLiteral("\n");
     const QString entry = key + u'=' + value;
 
     // The text is walked by line positions, never split: a settings file of
@@ -61,12 +64,13 @@ QString withProfileValue(const QString &text, const QString &section, const QStr
 
     if (!inSection) {
         const bool lastLineEnded = text.isEmpty() || text.endsWith(u'\n') || text.endsWith(u'\r');
-        return spliced(text, text.size(), text.size(),
-                       QString((lastLineEnded ? QString() : lineEnd) + u'[' + section + u']' + lineEnd + entry + lineEnd));
+        return spliced(
+            text, text.size(), text.size(),
+            QString((lastLineEnded ? QString() : lineEnd) + u'[' + section + u']' + lineEnd + entry + lineEnd));
     }
     if (insertAt > text.size())
         return spliced(text, text.size(), text.size(), QString(lineEnd + entry));
     return spliced(text, insertAt, insertAt, QString(entry + lineEnd));
 }
 
-}  // namespace zorbatel::language
+}  // namespace zorbatel::files

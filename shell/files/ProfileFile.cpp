@@ -8,14 +8,15 @@
 #include <cstdio>
 #include <utility>
 
-namespace zorbatel::language {
+namespace zorbatel::files {
 
 namespace {
 
 using Status = RegularFileRead::Status;
 
 // One line each, so that whoever wonders why a language does not show finds out.
-void tellRefusal(const QString &path, Status status) {
+void tellRefusal(const QString &path, Status status)
+{
     if (status == Status::NotRegularFile)
         std::fprintf(stderr, "zorbatel2: %s is not a regular file; it is taken as missing\n", qPrintable(path));
     else if (status == Status::TooLarge)
@@ -23,13 +24,15 @@ void tellRefusal(const QString &path, Status status) {
                      static_cast<long long>(MaxProfileFileBytes));
 }
 
-RegularFileRead readProfileBytes(const QString &path) {
+RegularFileRead readProfileBytes(const QString &path)
+{
     RegularFileRead read = readRegularFile(path, MaxProfileFileBytes);
     tellRefusal(path, read.status);
     return read;
 }
 
-std::error_code readError(const RegularFileRead &read) {
+std::error_code readError(const RegularFileRead &read)
+{
     switch (read.status) {
     case Status::Read:
         return {};
@@ -51,7 +54,8 @@ struct ExistingText {
     std::error_code error;
 };
 
-ExistingText existingText(const QString &path) {
+ExistingText existingText(const QString &path)
+{
     const RegularFileRead read = readProfileBytes(path);
     if (read.status == Status::Missing)
         return {};
@@ -64,14 +68,16 @@ bool isOneLine(const QString &value) { return !value.contains(u'\n') && !value.c
 
 }  // namespace
 
-std::optional<ProfileValues> readProfile(const QString &path, QStringView onlySection) {
+std::optional<ProfileValues> readProfile(const QString &path, QStringView onlySection)
+{
     const RegularFileRead read = readProfileBytes(path);
     if (read.status != Status::Read)
         return std::nullopt;
     return ProfileValues::parse(decodeProfileText(read.bytes).text, onlySection);
 }
 
-std::optional<QString> readProfileValue(const QString &path, const QString &section, const QString &key) {
+std::optional<QString> readProfileValue(const QString &path, const QString &section, const QString &key)
+{
     const auto values = readProfile(path, section);
     if (!values)
         return std::nullopt;
@@ -79,7 +85,8 @@ std::optional<QString> readProfileValue(const QString &path, const QString &sect
 }
 
 ProfileWrite writeProfileValue(const QString &path, const QString &section, const QString &key, const QString &value,
-                               const ReplaceHook &hook) {
+                               const ReplaceHook &hook)
+{
     if (!isOneLine(value))
         return {std::make_error_code(std::errc::invalid_argument)};
     ExistingText old = existingText(path);
@@ -94,4 +101,4 @@ ProfileWrite writeProfileValue(const QString &path, const QString &section, cons
     return {replaceFile(path, bytes, hook)};
 }
 
-}  // namespace zorbatel::language
+}  // namespace zorbatel::files

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace zorbatel::language {
+namespace zorbatel::files {
 
 // What reading a file gave: its bytes, or why there are none.
 struct RegularFileRead {
@@ -18,4 +18,4 @@ struct RegularFileRead {
 // and a larger file costs no more than maxBytes of memory.
 RegularFileRead readRegularFile(const QString &path, qint64 maxBytes);
 
-}  // namespace zorbatel::language
+}  // namespace zorbatel::files

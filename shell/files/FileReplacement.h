@@ -6,7 +6,7 @@
 #include <functional>
 #include <system_error>
 
-namespace zorbatel::language {
+namespace zorbatel::files {
 
 // The steps of replacing a file, in their order.
 enum class ReplaceStep { CreateTemporary, Write, SyncFile, Rename, SyncFolder };
@@ -24,4 +24,4 @@ using ReplaceHook = std::function<std::error_code(ReplaceStep)>;
 // the old file untouched.
 std::error_code replaceFile(const QString &path, const QByteArray &bytes, const ReplaceHook &hook = {});
 
-}  // namespace zorbatel::language
+}  // namespace zorbatel::files
