@@ -1,20 +1,106 @@
 #include "Edition2.h"
 
+#include "ShellDesigns2.h"
+#include "exercises/Catalogue2.h"
+#include "exercises/WindowDesigns2.h"
+#include "language/LanguageCommands.h"
+
+#include "shell/CommandLine.h"
+#include "shell/forms/Form.h"
+
 namespace zorbatel::edition2 {
 
-Edition2::Edition2(Services &services, RandomSource &random)
-    : program_(Edition::Two, services, random), language_(program_)
+namespace {
+const QLatin1String ListLanguagesOption("--list-languages");
+const QLatin1String ClassLanguageOption("--set-class-language");
+// The share of the screen a window is sized to before it covers the screen.
+constexpr int LoadedWindowPercent = 75;
+}  // namespace
+
+Edition2::Edition2(language::LanguageSettingStore settings) : settings_(std::move(settings)) {}
+
+Edition2::~Edition2() = default;
+
+QString Edition2::programName() const { return QStringLiteral("zorbatel2"); }
+
+QString Edition2::optionHelp() const
 {
-    program_.language = &language_;
-    program_.scaling = &resizer_;
-    addWindows(program_);
+    return QStringLiteral("  --list-languages\n"
+                          "               show the languages there are, one a line, and end\n"
+                          "  --set-class-language NAME\n"
+                          "               make NAME the language of every user who has not chosen one\n"
+                          "               (in /etc/zorbatel/LangSetting.ini; run it with sudo) and end\n"
+                          "\n"
+                          "Exit status: 0 done; 1 the class language could not be written; 2 a wrong\n"
+                          "option; 3 no such language; 4 no permission to write the class language;\n"
+                          "5 /etc/zorbatel lies on a read-only file system.\n");
 }
 
-Edition2::~Edition2()
+bool Edition2::takeOption(const QStringList &arguments, qsizetype &at, CommandLine &line) const
 {
-    // The windows go last, with the program: leave them nothing to call.
-    program_.language = nullptr;
-    program_.scaling = nullptr;
+    const QString &argument = arguments[at];
+    if (argument == ListLanguagesOption) {
+        line.listLanguages = true;
+    } else if (argument == ClassLanguageOption) {
+        if (at + 1 < arguments.size())
+            line.classLanguage = arguments[++at];
+        else
+            line.missingValue = argument;
+    } else if (argument.startsWith(ClassLanguageOption + u'=')) {
+        line.classLanguage = argument.sliced(ClassLanguageOption.size() + 1);
+    } else {
+        return false;
+    }
+    line.setUpCommand = line.listLanguages || line.classLanguage;
+    return true;
 }
+
+std::optional<int> Edition2::runCommand(const CommandLine &line, const QString &programFolder) const
+{
+    return language::runLanguageCommands(line, programFolder);
+}
+
+void Edition2::attach(Program &program) { language_ = std::make_unique<language::LanguageModule>(program, settings_); }
+
+void Edition2::started() { SoundsEnabled = -1; }
+
+FormDesign Edition2::startWindowDesign() const { return edition2::startWindowDesign(); }
+
+FormDesign Edition2::menuWindowDesign() const { return edition2::menuWindowDesign(); }
+
+const ExerciseRules &Edition2::exercise(int number) const { return edition2::exercise(number); }
+
+FormDesign Edition2::exerciseWindowDesign(const ExerciseRules &spec) const
+{
+    return edition2::exerciseWindowDesign(spec);
+}
+
+AnswerDesign Edition2::answerDesign() const { return edition2::answerDesign(); }
+
+DragDesign Edition2::dragDesign() const { return edition2::dragDesign(); }
+
+void Edition2::loadWindow(Form &window)
+{
+    language_->TranslateWindow(window);
+    resizer_.AttachAndSizeToScreen(window, LoadedWindowPercent);
+    // Opening covers the screen; covering it already here lets the window
+    // appear at its final size, not at three quarters and then grow (each
+    // change of a shown window's size costs a round trip to the window system).
+    window.coverScreen();
+}
+
+void Edition2::windowOpened(Form &window) { window.coverScreen(); }
+
+void Edition2::windowResized(Form &) { resizer_.ResizeControls(); }
+
+void Edition2::loadLanguageSetting() { language_->LoadLanguageSetting(); }
+
+void Edition2::fillLanguageMenu(Form &menuWindow) { language_->MLSFillMenuLanguages(menuWindow); }
+
+QString Edition2::text(const QString &identifier) { return language_->LanguageString(identifier); }
+
+ButtonTexts Edition2::buttonTexts() { return language_->DialogButtonTexts(); }
+
+QString Edition2::boxTitle() const { return QStringLiteral("Zorbatel - intersezione"); }
 
 }  // namespace zorbatel::edition2

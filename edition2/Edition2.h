@@ -1,29 +1,64 @@
 #pragma once
 
-#include "Windows2.h"
-
 #include "language/LanguageModule.h"
 #include "scaling/SharedResizer.h"
 
-#include "shell/Program.h"
+#include "shell/Edition.h"
+
+#include <cstdint>
+#include <memory>
 
 namespace zorbatel::edition2 {
 
-// The whole of edition 2 over the given services: program-wide state, the
-// language module, the shared scaling object and the twelve windows.
-class Edition2 {
+// `zorbatel2`: one copy per user and display, its texts from translation
+// files chosen in a language menu, its windows scaled to cover the screen,
+// and a switch for its sounds.
+class Edition2 final : public Edition {
 public:
-    Edition2(Services &services, RandomSource &random);
-    ~Edition2();
+    explicit Edition2(language::LanguageSettingStore settings = language::LanguageSettingStore());
+    ~Edition2() override;
 
-    Program &program() { return program_; }
-    language::LanguageModule &language() { return language_; }
+    // Made once the program exists.
+    language::LanguageModule &language() const { return *language_; }
     SharedResizer &resizer() { return resizer_; }
 
+    QString programName() const override;
+    bool runsOnce() const override { return true; }
+    QString optionHelp() const override;
+    bool takeOption(const QStringList &arguments, qsizetype &at, CommandLine &line) const override;
+    std::optional<int> runCommand(const CommandLine &line, const QString &programFolder) const override;
+    void attach(Program &program) override;
+    void started() override;
+
+    FormDesign startWindowDesign() const override;
+    FormDesign menuWindowDesign() const override;
+    const ExerciseRules &exercise(int number) const override;
+    FormDesign exerciseWindowDesign(const ExerciseRules &spec) const override;
+    AnswerDesign answerDesign() const override;
+    DragDesign dragDesign() const override;
+
+    Qt::WindowState windowState() const override { return Qt::WindowFullScreen; }
+    void loadWindow(Form &window) override;
+    void windowOpened(Form &window) override;
+    void windowResized(Form &window) override;
+    bool coloursExerciseWindowOnLoad() const override { return true; }
+
+    void loadLanguageSetting() override;
+    void fillLanguageMenu(Form &menuWindow) override;
+    QString text(const QString &identifier) override;
+    ButtonTexts buttonTexts() override;
+
+    bool soundsOn() const override { return SoundsEnabled != 0; }
+    void setSoundsOn(bool on) override { SoundsEnabled = on ? -1 : 0; }
+
+    QString boxTitle() const override;
+
 private:
-    Program program_;
-    language::LanguageModule language_;
+    language::LanguageSettingStore settings_;
+    std::unique_ptr<language::LanguageModule> language_;
     SharedResizer resizer_;
+    // -1 sounds on, 0 off; every start begins with them on.
+    std::int16_t SoundsEnabled = -1;
 };
 
 }  // namespace zorbatel::edition2

@@ -1,6 +1,6 @@
 #include "CommandLine.h"
 
-#include "Program.h"
+#include "Edition.h"
 
 #include <cstdio>
 
@@ -8,36 +8,19 @@ namespace zorbatel {
 
 namespace {
 
-QString programName(Edition edition)
+QString usage(const Edition &edition)
 {
-    return edition == Edition::Two ? QStringLiteral("zorbatel2") : QStringLiteral("zorbatel");
+    return QStringLiteral("Usage: %1 [OPTION]\n"
+                          "A drill of the words inside and outside for young children.\n"
+                          "\n"
+                          "  --help       show this help and end\n"
+                          "  --scan[=SECONDS]\n"
+                          "               for a single switch: the focus moves by itself every SECONDS\n"
+                          "               (0.5 to 60; 1.5 without a number), Space or Return acts\n"
+                          "  --version    show the version and end\n")
+               .arg(edition.programName())
+        + edition.optionHelp();
 }
-
-QString usage(Edition edition)
-{
-    QString text = QStringLiteral("Usage: %1 [OPTION]\n"
-                                  "A drill of the words inside and outside for young children.\n"
-                                  "\n"
-                                  "  --help       show this help and end\n"
-                                  "  --scan[=SECONDS]\n"
-                                  "               for a single switch: the focus moves by itself every SECONDS\n"
-                                  "               (0.5 to 60; 1.5 without a number), Space or Return acts\n"
-                                  "  --version    show the version and end\n")
-                       .arg(programName(edition));
-    if (edition == Edition::Two)
-        text += QStringLiteral("  --list-languages\n"
-                               "               show the languages there are, one a line, and end\n"
-                               "  --set-class-language NAME\n"
-                               "               make NAME the language of every user who has not chosen one\n"
-                               "               (in /etc/zorbatel/LangSetting.ini; run it with sudo) and end\n"
-                               "\n"
-                               "Exit status: 0 done; 1 the class language could not be written; 2 a wrong\n"
-                               "option; 3 no such language; 4 no permission to write the class language;\n"
-                               "5 /etc/zorbatel lies on a read-only file system.\n");
-    return text;
-}
-
-const QLatin1String ClassLanguageOption("--set-class-language");
 
 bool isToolkitOption(const QString &argument)
 {
@@ -70,25 +53,17 @@ void print(std::FILE *stream, const QString &text) { std::fputs(text.toLocal8Bit
 
 }  // namespace
 
-CommandLine parseCommandLine(const QStringList &arguments, Edition edition)
+CommandLine parseCommandLine(const QStringList &arguments, const Edition &edition)
 {
     CommandLine line;
-    const bool edition2 = edition == Edition::Two;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
         if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
             line.help = true;
         } else if (argument == QLatin1String("--version")) {
             line.version = true;
-        } else if (edition2 && argument == QLatin1String("--list-languages")) {
-            line.listLanguages = true;
-        } else if (edition2 && argument == ClassLanguageOption) {
-            if (i + 1 < arguments.size())
-                line.classLanguage = arguments[++i];
-            else
-                line.missingValue = argument;
-        } else if (edition2 && argument.startsWith(ClassLanguageOption + u'=')) {
-            line.classLanguage = argument.sliced(ClassLanguageOption.size() + 1);
+        } else if (edition.takeOption(arguments, i, line)) {
+            continue;
         } else if (const auto scan = scanInterval(argument)) {
             if (*scan > 0)
                 line.scanIntervalMs = *scan;
@@ -105,16 +80,16 @@ CommandLine parseCommandLine(const QStringList &arguments, Edition edition)
     return line;
 }
 
-std::optional<int> answerCommandLine(const CommandLine &line, Edition edition)
+std::optional<int> answerCommandLine(const CommandLine &line, const Edition &edition)
 {
     if (!line.error.isEmpty()) {
         print(stderr,
-              QStringLiteral("%1: unknown option '%2'\n").arg(programName(edition), line.error) + usage(edition));
+              QStringLiteral("%1: unknown option '%2'\n").arg(edition.programName(), line.error) + usage(edition));
         return ExitUsage;
     }
     if (!line.missingValue.isEmpty()) {
         print(stderr,
-              QStringLiteral("%1: option '%2' needs a value\n").arg(programName(edition), line.missingValue)
+              QStringLiteral("%1: option '%2' needs a value\n").arg(edition.programName(), line.missingValue)
                   + usage(edition));
         return ExitUsage;
     }
@@ -123,7 +98,7 @@ std::optional<int> answerCommandLine(const CommandLine &line, Edition edition)
         return ExitDone;
     }
     if (line.version) {
-        print(stdout, QStringLiteral("%1 %2\n").arg(programName(edition), QStringLiteral(ZORBATEL_VERSION)));
+        print(stdout, QStringLiteral("%1 %2\n").arg(edition.programName(), QStringLiteral(ZORBATEL_VERSION)));
         return ExitDone;
     }
     return std::nullopt;

@@ -7,7 +7,7 @@
 
 namespace zorbatel {
 
-enum class Edition;
+class Edition;
 
 // The exit statuses that --help documents.
 enum ExitStatus : int {
@@ -24,7 +24,9 @@ enum ExitStatus : int {
 struct CommandLine {
     bool help = false;
     bool version = false;
-    // Edition 2 only: commands for whoever sets up a machine.
+    // A command for whoever sets up a machine, run without a display.
+    bool setUpCommand = false;
+    // Edition 2's commands.
     bool listLanguages = false;
     std::optional<QString> classLanguage;  // --set-class-language NAME
     QString error;                         // set for an option the program does not know
@@ -33,12 +35,13 @@ struct CommandLine {
     std::optional<int> scanIntervalMs;
 };
 
-// `arguments` without the program's own name.
-CommandLine parseCommandLine(const QStringList &arguments, Edition edition);
+// `arguments` without the program's own name; the edition takes its own
+// options.
+CommandLine parseCommandLine(const QStringList &arguments, const Edition &edition);
 
 // Options that only print something end the program before it needs a
 // display: their exit status, or nothing when the program is to start or
-// to run a language command.
-std::optional<int> answerCommandLine(const CommandLine &line, Edition edition);
+// to run a set-up command.
+std::optional<int> answerCommandLine(const CommandLine &line, const Edition &edition);
 
 }  // namespace zorbatel

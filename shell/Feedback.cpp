@@ -11,7 +11,7 @@ const std::array<unsigned, 18> Feedback::BackgroundPalette = {
 
 QColor Feedback::fromBgr(unsigned bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
-bool Feedback::soundsOn() const { return program_.edition() == Edition::One || program_.SoundsEnabled != 0; }
+bool Feedback::soundsOn() const { return program_.edition().soundsOn(); }
 
 void Feedback::play(const QString &relative)
 {

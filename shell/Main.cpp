@@ -8,14 +8,11 @@ namespace zorbatel {
 
 bool Main(Program &program, bool anotherCopyRuns)
 {
-    const bool edition2 = program.edition() == Edition::Two;
-    if (edition2 && anotherCopyRuns)
+    if (program.edition().runsOnce() && anotherCopyRuns)
         return false;
     program.random().seedFromClock();
-    if (edition2)
-        program.SoundsEnabled = -1;
-    if (Form *start = program.form(QStringLiteral("FormAvvio")))
-        start->show();
+    program.edition().started();
+    program.startWindow().show();
     return true;
 }
 

@@ -4,13 +4,14 @@ namespace zorbatel {
 
 class Program;
 
-// The entry routine: edition 2 ends at once, silently, when another copy
-// runs; otherwise the random source is seeded, sounds are switched on and
-// the start window is shown. Returns false when the program is to end.
+// The entry routine: a program that runs once per user and display ends at
+// once, silently, when another copy runs; otherwise the random source is
+// seeded, the edition takes its own step (edition 2 switches the sounds on)
+// and the start window is shown. Returns false when the program is to end.
 bool Main(Program &program, bool anotherCopyRuns);
 
-// What a second start of edition 2 asks of the copy that runs: its current
-// window, the one loaded last, comes to the front.
+// What a second start asks of the copy that runs: its current window, the
+// one loaded last, comes to the front.
 void showCurrentWindow(Program &program);
 
 }  // namespace zorbatel

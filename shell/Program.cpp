@@ -2,47 +2,42 @@
 
 #include "AuthorCredit.h"
 #include "forms/Form.h"
+#include "windows/ProgramWindows.h"
 
 #include <algorithm>
 
 namespace zorbatel {
 
-Program::Program(Edition edition, Services &services, RandomSource &random)
+Program::Program(Edition &edition, Services &services, RandomSource &random)
     : edition_(edition), services_(services), random_(random), feedback_(*this)
-{}
+{
+    edition_.attach(*this);
+    forms_ = makeProgramWindows(*this);
+}
 
 Program::~Program() = default;
 
-Form &Program::addForm(std::unique_ptr<Form> form)
-{
-    forms_.push_back(std::move(form));
-    return *forms_.back();
-}
+Form &Program::startWindow() const { return *forms_.at(0); }
 
-Form *Program::form(const QString &name) const
-{
-    for (const auto &f : forms_)
-        if (f->name() == name)
-            return f.get();
-    return nullptr;
-}
+Form &Program::menuWindow() const { return *forms_.at(1); }
 
-Form &Program::exerciseWindow(int number) const
-{
-    Form *window = form(QStringLiteral("FormZorbatel%1").arg(number));
-    Q_ASSERT(window);
-    return *window;
-}
+Form &Program::exerciseWindow(int number) const { return *forms_.at(static_cast<size_t>(number) + 1); }
 
 std::vector<Form *> Program::loadedForms() const { return loaded_; }
 
-void Program::noteLoaded(Form &form)
+void Program::windowLoaded(Form &form)
 {
     if (std::find(loaded_.begin(), loaded_.end(), &form) == loaded_.end())
         loaded_.push_back(&form);
 }
 
-void Program::noteUnloaded(Form &form) { std::erase(loaded_, &form); }
+void Program::windowUnloaded(Form &form) { std::erase(loaded_, &form); }
+
+QString Program::windowTitle() const { return services_.programTitle(); }
+
+QSizeF Program::screenSizeTwips() const { return services_.screenSizeTwips(); }
+
+Qt::WindowState Program::windowState() const { return edition_.windowState(); }
 
 void Program::passTo(Form &next, Form &current)
 {
@@ -55,32 +50,22 @@ void Program::passTo(Form &next, Form &current)
     current.close();
 }
 
-QString Program::dialogTitle() const
-{
-    return edition_ == Edition::Two ? QStringLiteral("Zorbatel - intersezione") : QStringLiteral("Zorbatel");
-}
-
-QString Program::LanguageString(const QString &identifier) const
-{
-    return language ? language->LanguageString(identifier) : QString();
-}
-
 ButtonTexts Program::dialogButtonTexts() const
 {
     const ButtonTexts italian{QStringLiteral("Sì"), QStringLiteral("No"), QStringLiteral("OK")};
-    return language ? language->DialogButtonTexts().orElse(italian) : italian;
+    return edition_.buttonTexts().orElse(italian);
 }
 
 MessageAnswer Program::ask(Form &asking, const QString &text, MessageButtons buttons, MessageIcon icon) const
 {
-    return services_.messageBox({text, dialogTitle(), buttons, icon, asking.window(), dialogButtonTexts()});
+    return services_.messageBox({text, edition_.boxTitle(), buttons, icon, asking.window(), dialogButtonTexts()});
 }
 
 // The question in the current language; the Italian one when the language
 // has none, so a missing file never asks an empty question.
 QString Program::question(const QString &identifier, const QString &italian) const
 {
-    const QString text = edition_ == Edition::Two ? LanguageString(identifier) : QString();
+    const QString text = edition_.text(identifier);
     return text.isEmpty() ? italian : text;
 }
 
@@ -94,25 +79,21 @@ void Program::ConfirmExit(Form &asking)
 void Program::ConfirmReturnToMenu(Form &window)
 {
     const QString text = question(QStringLiteral("0002"), QStringLiteral("Vuoi tornare al menù?"));
-    if (ask(window, text, MessageButtons::YesNo, MessageIcon::Question) != MessageAnswer::Yes)
-        return;
-    if (Form *menu = form(QStringLiteral("FormMenu")))
-        passTo(*menu, window);
+    if (ask(window, text, MessageButtons::YesNo, MessageIcon::Question) == MessageAnswer::Yes)
+        passTo(menuWindow(), window);
 }
 
 void Program::ShowAbout(Form &asking)
 {
-    QString text = AuthorCredit(services_.programFolder());
-    if (edition_ == Edition::Two) {
-        QString extra;
-        for (const char *id : {"9996", "9997", "9998", "9999"}) {
-            const QString line = LanguageString(QLatin1String(id));
-            if (!line.isEmpty())
-                extra += line + QStringLiteral("\r\n");
-        }
-        if (!extra.isEmpty())
-            text += QStringLiteral("\r\n") + QString(23, QLatin1Char('-')) + QStringLiteral("\r\n") + extra;
+    QString extra;
+    for (const char *id : {"9996", "9997", "9998", "9999"}) {
+        const QString line = edition_.text(QLatin1String(id));
+        if (!line.isEmpty())
+            extra += line + QStringLiteral("\r\n");
     }
+    QString text = AuthorCredit(services_.programFolder());
+    if (!extra.isEmpty())
+        text += QStringLiteral("\r\n") + QString(23, QLatin1Char('-')) + QStringLiteral("\r\n") + extra;
     ask(asking, text, MessageButtons::Ok, MessageIcon::Information);
 }
 

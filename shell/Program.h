@@ -1,14 +1,14 @@
 #pragma once
 
-#include "EditionSupport.h"
+#include "Edition.h"
 #include "Feedback.h"
 
 #include "core/RandomSource.h"
+#include "forms/FormHost.h"
 #include "services/Services.h"
 
 #include <QString>
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -16,33 +16,25 @@ namespace zorbatel {
 
 class Form;
 
-enum class Edition { One = 1, Two = 2 };
-
-// Program-wide state and the dialogs every window shares (Modulo1).
-class Program {
+// The running program (Modulo1): its edition, its twelve windows, the
+// passing from one window to the next and the boxes every window shares.
+class Program : public FormHost {
 public:
-    Program(Edition edition, Services &services, RandomSource &random);
-    ~Program();
+    // Creates the twelve windows of the edition.
+    Program(Edition &edition, Services &services, RandomSource &random);
+    ~Program() override;
 
-    Edition edition() const { return edition_; }
+    Edition &edition() const { return edition_; }
     Services &services() const { return services_; }
     RandomSource &random() const { return random_; }
     Feedback &feedback() { return feedback_; }
 
-    // Edition 2: -1 sounds on, 0 off.
-    std::int16_t SoundsEnabled = -1;
-    // Edition 2 only; null in edition 1.
-    LanguageSupport *language = nullptr;
-    ScalingSupport *scaling = nullptr;
-
-    // The program's twelve windows, created once.
-    Form &addForm(std::unique_ptr<Form> form);
-    Form *form(const QString &name) const;
+    Form &startWindow() const;
+    Form &menuWindow() const;
+    // Exercise 1..10.
     Form &exerciseWindow(int number) const;
     // Windows loaded now, in the order they were loaded.
     std::vector<Form *> loadedForms() const;
-    void noteLoaded(Form &form);
-    void noteUnloaded(Form &form);
 
     // Shows `next` (loaded completely), then closes `current`.
     void passTo(Form &next, Form &current);
@@ -55,21 +47,25 @@ public:
     void ShowAbout(Form &asking);
     // The box of `asking`, shown modal; returns the button pressed.
     MessageAnswer ask(Form &asking, const QString &text, MessageButtons buttons, MessageIcon icon) const;
-
-    QString dialogTitle() const;
     // The words on the buttons of the program's boxes: the language's own,
-    // Italian where it has none; edition 1 speaks Italian.
+    // Italian where it has none.
     ButtonTexts dialogButtonTexts() const;
-    QString LanguageString(const QString &identifier) const;
+
+    // FormHost
+    QString windowTitle() const override;
+    QSizeF screenSizeTwips() const override;
+    Qt::WindowState windowState() const override;
+    void windowLoaded(Form &form) override;
+    void windowUnloaded(Form &form) override;
 
 private:
     QString question(const QString &identifier, const QString &italian) const;
 
-    Edition edition_;
+    Edition &edition_;
     Services &services_;
     RandomSource &random_;
     Feedback feedback_;
-    std::vector<std::unique_ptr<Form>> forms_;
+    std::vector<std::unique_ptr<Form>> forms_;  // start, menu, exercises 1..10
     std::vector<Form *> loaded_;
 };
 

@@ -1,6 +1,9 @@
 #include "WindowDesigns1.h"
 
+#include "ExerciseNames1.h"
+
 #include "shell/exercise/ExerciseDesign.h"
+#include "shell/exercise/ExerciseNames.h"
 
 #include <array>
 #include <string_view>
@@ -12,7 +15,8 @@ namespace {
 constexpr int DesignWidth = 11970;
 constexpr int DesignHeight = 8655;
 
-const QString Drawing = QStringLiteral("Picture1");
+namespace exercise = names::exercise;
+namespace own = names::edition1;
 const QString InsideName = QStringLiteral("dentro la linea");
 const QString OutsideName = QStringLiteral("fuori dalla linea");
 using Place = std::array<int, 4>;  // left, top, width, height
@@ -60,43 +64,43 @@ constexpr std::array<int, 6> RuleIndexes{5, 0, 1, 2, 3, 4};
 // Picture1 shows the drawing unscaled and holds the hidden slot boxes.
 void addDrawing(std::vector<ControlDesign> &c, const ExerciseRules &spec)
 {
-    ControlDesign box = drawingImage(spec, Drawing, QStringLiteral("il disegno con la linea chiusa"));
+    ControlDesign box = drawingImage(spec, own::Drawing, QStringLiteral("il disegno con la linea chiusa"));
     box.kind = ControlKind::PictureBox;
     box.border = true;
     box.background = Background::ButtonFace;
     c.push_back(box);
-    append(c, slotBoxes(spec, Drawing));
+    append(c, slotBoxes(spec, own::Drawing));
 }
 
-ControlDesign label(const char *name, Place place, const char *caption, double points)
+ControlDesign label(const QString &name, Place place, const char *caption, double points)
 {
     return {.kind = ControlKind::Label,
-            .name = QLatin1String(name),
+            .name = name,
             .place = place,
             .caption = QLatin1String(caption),
             .font = arialBold(points)};
 }
 
-ControlDesign face(const char *name, const char *picture, Place place)
+ControlDesign face(const QString &name, const char *picture, Place place)
 {
-    return {.kind = ControlKind::Image, .name = QLatin1String(name), .place = place, .picture = QLatin1String(picture)};
+    return {.kind = ControlKind::Image, .name = name, .place = place, .picture = QLatin1String(picture)};
 }
 
 // Both faces are visible at design; the laughing one, later, lies on top.
 void addScoreboard(std::vector<ControlDesign> &c, const ScoreboardLayout &l)
 {
-    c.push_back(face("ComandoIconaNo", "sad_face", l.faces));
-    c.push_back(face("ComandoIconaSi", "laughing_face", l.faces));
-    c.push_back(label("Label1", l.esattiCaption, "Esatti", 12));
-    c.push_back(label("EtichettaEsatti", l.esattiCount, "0", 18));
-    c.push_back(label("Label2", l.erratiCaption, "Errati", 12));
-    c.push_back(label("EtichettaErrati", l.erratiCount, "0", 18));
+    c.push_back(face(exercise::WrongFace, "sad_face", l.faces));
+    c.push_back(face(exercise::RightFace, "laughing_face", l.faces));
+    c.push_back(label(exercise::RightCaption, l.esattiCaption, "Esatti", 12));
+    c.push_back(label(exercise::RightCount, l.esattiCount, "0", 18));
+    c.push_back(label(exercise::WrongCaption, l.erratiCaption, "Errati", 12));
+    c.push_back(label(exercise::WrongCount, l.erratiCount, "0", 18));
 }
 
-ControlDesign answerButton(const char *name, const char *symbol, Place place, const QString &answer)
+ControlDesign answerButton(const QString &name, const char *symbol, Place place, const QString &answer)
 {
     return {.kind = ControlKind::Button,
-            .name = QLatin1String(name),
+            .name = name,
             .place = place,
             .picture = QLatin1String(symbol),
             .cursor = QStringLiteral("pointer_arrow"),
@@ -109,7 +113,7 @@ ControlDesign answerButton(const char *name, const char *symbol, Place place, co
 ControlDesign echoBox(int code, const char *symbol)
 {
     return {.kind = ControlKind::PictureBox,
-            .name = QStringLiteral("Picture2"),
+            .name = own::EchoBoxes,
             .index = code,
             .place = {3720, 6360, 1335, 1215},
             .picture = QLatin1String(symbol),
@@ -119,10 +123,10 @@ ControlDesign echoBox(int code, const char *symbol)
             .accessibleName = GivenAnswer};
 }
 
-ControlDesign dragSymbol(const char *name, const char *symbol, int left, const QString &answer)
+ControlDesign dragSymbol(const QString &name, const char *symbol, int left, const QString &answer)
 {
     return {.kind = ControlKind::Image,
-            .name = QLatin1String(name),
+            .name = name,
             .place = {left, 5520, 735, 735},
             .picture = QLatin1String(symbol),
             .cursor = QStringLiteral("pointer_plane"),
@@ -140,10 +144,10 @@ FormDesign answerWindow(const ExerciseRules &spec)
     FormDesign design = frame(spec);
     auto &c = design.controls;
     addDrawing(c, spec);
-    c.push_back(answerButton("BtDentro", "inside_symbol", {720, l.buttonTop, 2055, 1695}, InsideName));
+    c.push_back(answerButton(own::InsideButton, "inside_symbol", {720, l.buttonTop, 2055, 1695}, InsideName));
     c.push_back(echoBox(Inside, "inside_symbol"));
     c.push_back(echoBox(Outside, "outside_symbol"));
-    c.push_back(answerButton("BtFuori", "outside_symbol", {5880, l.buttonTop, 2055, 1695}, OutsideName));
+    c.push_back(answerButton(own::OutsideButton, "outside_symbol", {5880, l.buttonTop, 2055, 1695}, OutsideName));
     c.push_back(avantiButton({9720, l.avantiTop, 1935, 975}, QStringLiteral("pointer_arrow")));
     addScoreboard(c, AnswerScoreboard);
     append(c, exerciseMenuCommands());
@@ -155,14 +159,14 @@ void addRowTable(std::vector<ControlDesign> &c, const ExerciseRules &spec)
     for (int r = 1; r <= 5; ++r) {
         const int top = FirstRowTop + RowPitch * (r - 1);
         c.push_back({.kind = ControlKind::PictureBox,
-                     .name = QStringLiteral("Picture2"),
+                     .name = exercise::RowItems,
                      .index = r,
                      .place = {ItemColumn, top, CellSize, CellSize},
                      .picture = assetName(spec.rowItems[r - 1]),
                      .border = true,
                      .background = Background::ButtonFace});
         c.push_back({.kind = ControlKind::Image,
-                     .name = QStringLiteral("Image3"),
+                     .name = exercise::DropBoxes,
                      .index = r,
                      .place = {DropColumn, top, CellSize, CellSize},
                      .dropTarget = true,
@@ -172,12 +176,12 @@ void addRowTable(std::vector<ControlDesign> &c, const ExerciseRules &spec)
     for (int i = 0; i < 6; ++i) {
         const int y = FirstRuleY + RowPitch * i;
         c.push_back({.kind = ControlKind::Line,
-                     .name = QStringLiteral("Line2"),
+                     .name = exercise::RowRules,
                      .index = RuleIndexes[i],
                      .place = {RuleLeft, y, RuleRight, y}});
     }
     c.push_back({.kind = ControlKind::Line,
-                 .name = QStringLiteral("Line1"),
+                 .name = exercise::ColumnRule,
                  .place = {ColumnRule, FirstRuleY, ColumnRule, lastRuleY}});
 }
 
@@ -188,8 +192,8 @@ FormDesign dragWindow(const ExerciseRules &spec)
     addScoreboard(c, DragScoreboard);
     addDrawing(c, spec);
     addRowTable(c, spec);
-    c.push_back(dragSymbol("Image1", "inside_symbol", 9480, InsideName));
-    c.push_back(dragSymbol("Image2", "outside_symbol", 10440, OutsideName));
+    c.push_back(dragSymbol(own::InsideSymbol, "inside_symbol", 9480, InsideName));
+    c.push_back(dragSymbol(own::OutsideSymbol, "outside_symbol", 10440, OutsideName));
     c.push_back(avantiButton({9360, 6840, 1935, 975}, {}));
     append(c, exerciseMenuCommands());
     return design;
@@ -200,6 +204,18 @@ FormDesign dragWindow(const ExerciseRules &spec)
 FormDesign exerciseWindowDesign(const ExerciseRules &spec)
 {
     return spec.kind == ExerciseKind::AnswerButtons ? answerWindow(spec) : dragWindow(spec);
+}
+
+AnswerDesign answerDesign()
+{
+    return {.buttons = {own::InsideButton, own::OutsideButton},
+            .echo = AnswerDesign::Echo::PictureBoxPerAnswer,
+            .echoControl = own::EchoBoxes};
+}
+
+DragDesign dragDesign()
+{
+    return {.symbols = {{own::InsideSymbol, -1}, {own::OutsideSymbol, -1}}, .drawing = own::Drawing};
 }
 
 }  // namespace zorbatel::edition1

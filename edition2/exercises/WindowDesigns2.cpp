@@ -1,6 +1,9 @@
 #include "WindowDesigns2.h"
 
+#include "ExerciseNames2.h"
+
 #include "shell/exercise/ExerciseDesign.h"
+#include "shell/exercise/ExerciseNames.h"
 
 #include <array>
 
@@ -8,7 +11,8 @@ namespace zorbatel::edition2 {
 
 namespace {
 
-const QString Panel = QStringLiteral("PicturesattiErrati");
+namespace exercise = names::exercise;
+namespace own = names::edition2;
 
 // Per-exercise places of the answer windows, exercises 1..5.
 struct AnswerLayout {
@@ -40,6 +44,14 @@ constexpr std::array<DragLayout, 5> DragLayouts{{
     {9555, 6675, 7680, 5640, {6000, 5640, 1455, 975}},
 }};
 
+// The table's horizontal rules are the array `Line2`, whose indexes run
+// from the top rule down as designed: the top rule is the last member.
+constexpr std::array<int, 6> TableRuleIndexes{5, 0, 1, 2, 3, 4};
+// The order in which the designed window holds its four symbols, by region
+// code: it is the order of the window's controls (and so of a translation
+// walk), which the design keeps.
+constexpr std::array<RegionCode, 4> SymbolDesignOrder{InsideRed, InsideBlue, Outside, InsideBoth};
+
 const char *const SymbolPictures[] = {"outside_both_symbol", "inside_red_symbol", "inside_blue_symbol",
                                       "inside_both_symbol"};
 // What each answer and its symbol say, by region code.
@@ -47,26 +59,26 @@ const QString RegionNames[] = {QStringLiteral("fuori da entrambe le linee"), QSt
                                QStringLiteral("dentro la linea blu"), QStringLiteral("dentro entrambe le linee")};
 const QString DrawingName = QStringLiteral("il disegno con la linea rossa e la linea blu");
 
-ControlDesign face(const char *name, std::array<int, 4> place, bool visible)
+ControlDesign face(const QString &name, const char *picture, std::array<int, 4> place, bool visible)
 {
     return {.kind = ControlKind::Image,
-            .name = QLatin1String(name),
+            .name = name,
             .place = place,
-            .picture = QLatin1String(std::string_view(name) == "ComandoIconaSi" ? "smiling_face" : "frowning_face"),
+            .picture = QLatin1String(picture),
             .visible = visible,
-            .parent = Panel};
+            .parent = own::ScorePanel};
 }
 
-ControlDesign panelLabel(const char *name, std::array<int, 4> place, const char *caption, double points,
+ControlDesign panelLabel(const QString &name, std::array<int, 4> place, const char *caption, double points,
                          Qt::Alignment horizontal)
 {
     return {.kind = ControlKind::Label,
-            .name = QLatin1String(name),
+            .name = name,
             .place = place,
             .caption = QLatin1String(caption),
             .font = arialBold(points),
             .alignment = horizontal | Qt::AlignTop,
-            .parent = Panel};
+            .parent = own::ScorePanel};
 }
 
 // The white scoreboard panel: the two faces, one over the other, and the
@@ -87,17 +99,17 @@ std::vector<ControlDesign> scoreboard(const PanelLayout &l, std::array<int, 4> p
 {
     return {
         {.kind = ControlKind::PictureBox,
-         .name = Panel,
+         .name = own::ScorePanel,
          .place = place,
          .border = true,
          .background = Background::White,
          .accessibleName = QStringLiteral("punteggio")},
-        face("ComandoIconaNo", l.faces, false),
-        face("ComandoIconaSi", l.faces, true),
-        panelLabel("Label1", l.esatti, "Esatti", 12, l.alignment),
-        panelLabel("EtichettaEsatti", l.esattiCount, "0", 20.25, l.alignment),
-        panelLabel("Label2", l.errati, "Errati", 12, l.alignment),
-        panelLabel("EtichettaErrati", l.erratiCount, "0", 20.25, l.alignment),
+        face(exercise::WrongFace, "frowning_face", l.faces, false),
+        face(exercise::RightFace, "smiling_face", l.faces, true),
+        panelLabel(exercise::RightCaption, l.esatti, "Esatti", 12, l.alignment),
+        panelLabel(exercise::RightCount, l.esattiCount, "0", 20.25, l.alignment),
+        panelLabel(exercise::WrongCaption, l.errati, "Errati", 12, l.alignment),
+        panelLabel(exercise::WrongCount, l.erratiCount, "0", 20.25, l.alignment),
     };
 }
 
@@ -106,21 +118,21 @@ FormDesign answerWindow(const ExerciseRules &spec)
     const AnswerLayout &l = AnswerLayouts[spec.number - 1];
     FormDesign design = exerciseFrame(spec, l.width, l.height);
     auto &c = design.controls;
-    c.push_back(drawingImage(spec, QStringLiteral("Image1"), DrawingName));
+    c.push_back(drawingImage(spec, own::AnswerDrawing, DrawingName));
     append(c, slotBoxes(spec));
-    const std::array<std::pair<const char *, int>, 4> buttons{
-        {{"BtFuori", 120}, {"BtDentroRosso", 1680}, {"BtDentroBlu", 4560}, {"BtDentroEntrambi", 6120}}};
-    for (int code = 0; code < 4; ++code)
+    // The buttons' left edges, by region code.
+    constexpr std::array<int, 4> buttonLefts{120, 1680, 4560, 6120};
+    for (size_t code = 0; code < 4; ++code)
         c.push_back({.kind = ControlKind::Button,
-                     .name = QLatin1String(buttons[code].first),
-                     .place = {buttons[code].second, l.rowTop, 1400, 1300},
+                     .name = own::AnswerButtons[code],
+                     .place = {buttonLefts[code], l.rowTop, 1400, 1300},
                      .picture = QLatin1String(SymbolPictures[code]),
                      .cursor = QStringLiteral("pointer_arrow"),
                      .accessibleName = RegionNames[code],
                      .accessibleDescription = AnswerHint,
                      .keyGroup = keys::Answers});
     c.push_back({.kind = ControlKind::Image,
-                 .name = QStringLiteral("Image2"),
+                 .name = own::AnswerEcho,
                  .place = {3240, l.rowTop, 1215, 1215},
                  .accessibleName = GivenAnswer});
     c.push_back(avantiButton(l.avanti, QStringLiteral("pointer_arrow")));
@@ -135,39 +147,39 @@ FormDesign dragWindow(const ExerciseRules &spec)
     const int x = l.tableX;
     FormDesign design = exerciseFrame(spec, l.width, l.height);
     auto &c = design.controls;
-    c.push_back(drawingImage(spec, QStringLiteral("Image2"), DrawingName));
+    c.push_back(drawingImage(spec, own::DragDrawing, DrawingName));
     append(c, slotBoxes(spec));
     for (int r = 1; r <= 5; ++r) {
         const int top = 240 + 840 * (r - 1);
         const auto &item = spec.rowItems[r - 1];
         c.push_back({.kind = ControlKind::PictureBox,
-                     .name = QStringLiteral("Picture2"),
+                     .name = exercise::RowItems,
                      .index = r,
                      .place = {x, top, 615, 615},
                      .picture = assetName(item),
                      .border = true,
                      .background = Background::ButtonFace});
         c.push_back({.kind = ControlKind::Image,
-                     .name = QStringLiteral("Image3"),
+                     .name = exercise::DropBoxes,
                      .index = r,
                      .place = {x + 840, top, 615, 615},
                      .dropTarget = true,
                      .keyGroup = keys::DropBoxes});
     }
-    const std::array<int, 6> ruleIndex{5, 0, 1, 2, 3, 4};
-    for (int i = 0; i < 6; ++i) {
-        const int y = 120 + 840 * i;
+    for (size_t i = 0; i < TableRuleIndexes.size(); ++i) {
+        const int y = 120 + 840 * static_cast<int>(i);
         c.push_back({.kind = ControlKind::Line,
-                     .name = QStringLiteral("Line2"),
-                     .index = ruleIndex[i],
+                     .name = exercise::RowRules,
+                     .index = TableRuleIndexes[i],
                      .place = {x - 120, y, x + 1560, y}});
     }
-    c.push_back({.kind = ControlKind::Line, .name = QStringLiteral("Line1"), .place = {x + 720, 120, x + 720, 4320}});
+    c.push_back({.kind = ControlKind::Line, .name = exercise::ColumnRule, .place = {x + 720, 120, x + 720, 4320}});
+    // The symbols' places by region code: a square of two rows under the table.
     const std::array<std::array<int, 2>, 4> symbolPlaces{
         {{x - 120, 5280}, {x - 120, 4440}, {x + 840, 4440}, {x + 840, 5280}}};
-    for (int code : {1, 2, 0, 3})
+    for (RegionCode code : SymbolDesignOrder)
         c.push_back({.kind = ControlKind::Image,
-                     .name = QStringLiteral("Image1"),
+                     .name = own::DragSymbols,
                      .index = code,
                      .place = {symbolPlaces[code][0], symbolPlaces[code][1], 735, 735},
                      .picture = QLatin1String(SymbolPictures[code]),
@@ -187,6 +199,21 @@ FormDesign dragWindow(const ExerciseRules &spec)
 FormDesign exerciseWindowDesign(const ExerciseRules &spec)
 {
     return spec.kind == ExerciseKind::AnswerButtons ? answerWindow(spec) : dragWindow(spec);
+}
+
+AnswerDesign answerDesign()
+{
+    return {.buttons = {own::AnswerButtons.begin(), own::AnswerButtons.end()},
+            .echo = AnswerDesign::Echo::ButtonPictureInImage,
+            .echoControl = own::AnswerEcho};
+}
+
+DragDesign dragDesign()
+{
+    DragDesign design{.drawing = own::DragDrawing};
+    for (RegionCode code = 0; code < RegionCount; ++code)
+        design.symbols.push_back({own::DragSymbols, code});
+    return design;
 }
 
 }  // namespace zorbatel::edition2

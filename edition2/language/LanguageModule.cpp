@@ -9,12 +9,13 @@
 #include "shell/Program.h"
 #include "shell/forms/Control.h"
 #include "shell/forms/Form.h"
+#include "shell/windows/WindowNames.h"
 
 namespace zorbatel::language {
 
 namespace {
 
-const QString LanguageEntries = QStringLiteral("mnuLanguage");
+const QString &LanguageEntries = names::menu::LanguageEntries;
 const QString StringsSection = QStringLiteral("Strings");
 
 // Entry 0 is designed; the others are made as copies of it.
@@ -91,6 +92,16 @@ ButtonTexts LanguageModule::DialogButtonTexts()
 void LanguageModule::TranslateWindow(Form &window) { translateWindow(window, currentFile()); }
 
 void LanguageModule::MLSFillMenuLanguages(Form &menuWindow)
+{
+    listLanguages(menuWindow);
+    // Every entry, the designed one included, switches to its language.
+    for (Control *entry : menuWindow.controls())
+        if (entry->name() == LanguageEntries)
+            QObject::connect(entry, &Control::clicked, &menuWindow,
+                             [this, &menuWindow, index = entry->index()] { SwitchLanguage(menuWindow, index); });
+}
+
+void LanguageModule::listLanguages(Form &menuWindow)
 {
     const QList<TranslationFile> files = translationFiles(programFolder());
     if (files.isEmpty()) {

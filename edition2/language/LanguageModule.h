@@ -3,15 +3,16 @@
 #include "LanguageSettingStore.h"
 #include "shell/files/ProfileValues.h"
 
-#include "shell/EditionSupport.h"
+#include "shell/services/Services.h"
 
 #include <QString>
 
 #include <optional>
 
 namespace zorbatel {
+class Form;
 class Program;
-}
+}  // namespace zorbatel
 
 namespace zorbatel::language {
 
@@ -21,22 +22,25 @@ namespace zorbatel::language {
 // read anew at every lookup and once per window walk. Until someone chooses
 // a language, the program speaks the desktop's language when a translation
 // file names it as its `Locale`, else the designed Italian.
-class LanguageModule : public LanguageSupport {
+class LanguageModule {
 public:
     explicit LanguageModule(Program &program, LanguageSettingStore settings = LanguageSettingStore());
 
     QString CurrentLanguageName() const { return currentLanguageName_; }
     QString TranslationFilePath() const;
-    void LoadLanguageSetting() override;
+    void LoadLanguageSetting();
     void SaveLanguageSetting(const QString &name);
-    QString LanguageString(const QString &identifier) override;
-    void TranslateWindow(Form &window) override;
-    void MLSFillMenuLanguages(Form &menuWindow) override;
-    void SwitchLanguage(Form &menuWindow, int index) override;
+    QString LanguageString(const QString &identifier);
+    void TranslateWindow(Form &window);
+    // Fills the language menu of the menu window; its entries switch the language.
+    void MLSFillMenuLanguages(Form &menuWindow);
+    void SwitchLanguage(Form &menuWindow, int index);
     // The file's own words, else Qt's for the file's `Locale`.
-    ButtonTexts DialogButtonTexts() override;
+    ButtonTexts DialogButtonTexts();
 
 private:
+    // The entries of the language menu, one per translation file.
+    void listLanguages(Form &menuWindow);
     QString programFolder() const;
     std::optional<files::ProfileValues> currentFile() const;
 

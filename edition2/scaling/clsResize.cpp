@@ -3,7 +3,6 @@
 #include "ScalingDirective.h"
 #include "ScreenPlacement.h"
 
-#include "shell/Program.h"
 #include "shell/forms/Control.h"
 #include "shell/forms/Form.h"
 
@@ -89,7 +88,7 @@ void clsResize::SizeFormToScreen(std::uint8_t percent)
     // The designed size must be recorded before the window changes.
     if (layoutPending_)
         RecordLayout();
-    const WindowPlacement placement = centredShareOfScreen(window.program().services().screenSizeTwips(), percent);
+    const WindowPlacement placement = centredShareOfScreen(window.host().screenSizeTwips(), percent);
     // Each change may run a pass through the window's resize event.
     window.setTop(placement.top);
     window.setLeft(placement.left);

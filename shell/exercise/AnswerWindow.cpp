@@ -1,88 +1,83 @@
 #include "AnswerWindow.h"
 
+#include "ExerciseNames.h"
+
 #include "shell/Program.h"
 
 namespace zorbatel {
 
-namespace {
-const QString Slot = QStringLiteral("PictureDentro");
-const QString Echo = QStringLiteral("Image2");
-const QString EchoBox = QStringLiteral("Picture2");
-}  // namespace
-
-AnswerButtons AnswerButtons::edition2()
-{
-    return {{QStringLiteral("BtFuori"), QStringLiteral("BtDentroRosso"), QStringLiteral("BtDentroBlu"),
-             QStringLiteral("BtDentroEntrambi")},
-            Echo::ButtonPictureInImage};
-}
-
-AnswerButtons AnswerButtons::edition1()
-{
-    return {{QStringLiteral("BtDentro"), QStringLiteral("BtFuori")}, Echo::PictureBoxPerAnswer};
-}
-
-AnswerWindow::AnswerWindow(Program &program, FormDesign design, const ExerciseRules &spec, AnswerButtons buttons)
-    : ExerciseWindow(program, std::move(design), spec), buttons_(std::move(buttons)), question_(spec)
+AnswerWindow::AnswerWindow(Program &program, FormDesign design, const ExerciseRules &spec, AnswerDesign answers)
+    : ExerciseWindow(program, std::move(design), spec), design_(std::move(answers)), question_(spec)
 {}
+
+void AnswerWindow::connectControls()
+{
+    ExerciseWindow::connectControls();
+    buttons_.clear();
+    for (size_t code = 0; code < design_.buttons.size(); ++code) {
+        Control *button = control(design_.buttons[code]);
+        buttons_.push_back(button);
+        if (button)
+            connect(button, &Control::clicked, this, [this, code] { answer(static_cast<RegionCode>(code)); });
+    }
+    slots_ = ControlArray(*this, names::exercise::Slots);
+    const bool oneImage = design_.echo == AnswerDesign::Echo::ButtonPictureInImage;
+    echoImage_ = oneImage ? control(design_.echoControl) : nullptr;
+    echoBoxes_ = oneImage ? ControlArray() : ControlArray(*this, design_.echoControl);
+}
 
 void AnswerWindow::setButtonsEnabled(bool enabled)
 {
-    for (const QString &name : buttons_.names)
-        setEnabled(name, enabled);
+    for (Control *button : buttons_)
+        if (button)
+            button->setEnabled(enabled);
+}
+
+void AnswerWindow::showSlot(bool visible)
+{
+    if (Control *slot = slots_[question_.currentSlot()])
+        slot->setVisible(visible);
 }
 
 void AnswerWindow::NewQuestion()
 {
     newBackColor();
-    setEnabled(QStringLiteral("Command2"), false);
+    if (goOnButton())
+        goOnButton()->setEnabled(false);
     setButtonsEnabled(true);
-    if (buttons_.echo == AnswerButtons::Echo::ButtonPictureInImage)
-        if (Control *echo = control(Echo))
-            echo->setPicture({});
-    setVisible(Slot, true, question_.newQuestion(program().random()));
+    if (echoImage_)
+        echoImage_->setPicture({});
+    question_.newQuestion(program().random());
+    showSlot(true);
     focusFirst();
 }
 
 void AnswerWindow::clearQuestion()
 {
-    setVisible(Slot, false, question_.currentSlot());
-    if (buttons_.echo == AnswerButtons::Echo::PictureBoxPerAnswer)
-        hideEcho();
+    showSlot(false);
+    for (Control *box : echoBoxes_.members())
+        box->setVisible(false);
 }
 
-void AnswerWindow::hideEcho()
+void AnswerWindow::answer(RegionCode region)
 {
-    for (int code = 0; code < buttons_.names.size(); ++code)
-        setVisible(EchoBox, false, code);
-}
-
-void AnswerWindow::echo(RegionCode region, const Control &button)
-{
-    if (buttons_.echo == AnswerButtons::Echo::PictureBoxPerAnswer) {
-        setVisible(EchoBox, true, region);
-    } else if (Control *image = control(Echo)) {
-        image->setPicture(button.picture());
-    }
-}
-
-void AnswerWindow::exerciseClick(Control &control)
-{
-    const auto region = static_cast<RegionCode>(buttons_.names.indexOf(control.name()));
-    if (region < 0)
-        return;
+    Control *button = buttons_[static_cast<size_t>(region)];
     switch (question_.answer(region)) {
     case AnswerQuestion::Outcome::Right:
         markRight();
         setButtonsEnabled(false);
         program().feedback().PlaySuccessSound();
-        setEnabled(QStringLiteral("Command2"), true);
-        echo(region, control);
-        giveFocus(this->control(QStringLiteral("Command2")));
+        if (goOnButton())
+            goOnButton()->setEnabled(true);
+        if (Control *box = echoBoxes_[region])
+            box->setVisible(true);
+        if (echoImage_ && button)
+            echoImage_->setPicture(button->picture());
+        giveFocus(goOnButton());
         break;
     case AnswerQuestion::Outcome::Wrong:
         answeredWrong();
-        giveFocus(&control);
+        giveFocus(button);
         break;
     case AnswerQuestion::Outcome::Ignored:
         break;

@@ -3,45 +3,46 @@
 #include "ExerciseWindow.h"
 
 #include "core/AnswerQuestion.h"
+#include "shell/forms/ControlArray.h"
 
-#include <QStringList>
+#include <vector>
 
 namespace zorbatel {
 
-// The answer buttons of a window, in region order, and how a right answer is
-// echoed beside them.
-struct AnswerButtons {
+// The answer buttons of an edition's answer windows and how a right answer
+// is echoed beside them.
+struct AnswerDesign {
     enum class Echo {
-        ButtonPictureInImage,  // edition 2: `Image2` takes the right button's picture
-        PictureBoxPerAnswer,   // edition 1: `Picture2(code)` becomes visible
+        ButtonPictureInImage,  // one image takes the right button's picture
+        PictureBoxPerAnswer,   // the echo array's member of the region shows
     };
-    QStringList names;  // index = region code
+    std::vector<QString> buttons;  // by region code
     Echo echo = Echo::ButtonPictureInImage;
-
-    static AnswerButtons edition2();
-    static AnswerButtons edition1();
+    QString echoControl;  // the image, or the array of boxes by region code
 };
 
 // One item at a time, answered with picture buttons (exercises 1 to 5).
 class AnswerWindow : public ExerciseWindow {
     Q_OBJECT
 public:
-    AnswerWindow(Program &program, FormDesign design, const ExerciseRules &spec, AnswerButtons buttons);
-
-    const AnswerQuestion &question() const { return question_; }
+    AnswerWindow(Program &program, FormDesign design, const ExerciseRules &spec, AnswerDesign answers);
 
 protected:
+    void connectControls() override;
     void NewQuestion() override;
     void clearQuestion() override;
-    void exerciseClick(Control &control) override;
 
 private:
+    void answer(RegionCode region);
     void setButtonsEnabled(bool enabled);
-    void echo(RegionCode region, const Control &button);
-    void hideEcho();
+    void showSlot(bool visible);
 
-    AnswerButtons buttons_;
+    AnswerDesign design_;
     AnswerQuestion question_;
+    std::vector<QPointer<Control>> buttons_;  // by region code
+    ControlArray slots_;
+    QPointer<Control> echoImage_;
+    ControlArray echoBoxes_;
 };
 
 }  // namespace zorbatel

@@ -1,51 +1,56 @@
 #include "DragDropWindow.h"
 
-#include "ExerciseDesign.h"
+#include "ExerciseNames.h"
 
 #include "shell/Program.h"
 
 namespace zorbatel {
 
-namespace {
-const QString Slot = QStringLiteral("PictureDentro");
-const QString DropBox = QStringLiteral("Image3");
-const QString RowItem = QStringLiteral("Picture2");
-const QString Avanti = QStringLiteral("Command2");
-}  // namespace
-
-DragSymbols DragSymbols::edition2()
-{
-    DragSymbols result;
-    for (RegionCode code = 0; code < 4; ++code)
-        result.symbols.push_back({QStringLiteral("Image1"), code, code});
-    return result;
-}
-
-DragSymbols DragSymbols::edition1()
-{
-    return {{{QStringLiteral("Image1"), -1, edition1::Inside}, {QStringLiteral("Image2"), -1, edition1::Outside}}};
-}
-
-RegionCode DragSymbols::regionOf(const Control &control) const
-{
-    for (const Symbol &symbol : symbols)
-        if (symbol.name == control.name() && symbol.index == control.index())
-            return symbol.region;
-    return -1;
-}
-
-DragDropWindow::DragDropWindow(Program &program, FormDesign design, const ExerciseRules &spec, DragSymbols symbols)
-    : ExerciseWindow(program, std::move(design), spec), symbols_(std::move(symbols)), question_(spec)
+DragDropWindow::DragDropWindow(Program &program, FormDesign design, const ExerciseRules &spec, DragDesign symbols)
+    : ExerciseWindow(program, std::move(design), spec), design_(std::move(symbols)), question_(spec)
 {}
+
+void DragDropWindow::connectControls()
+{
+    ExerciseWindow::connectControls();
+    symbols_.clear();
+    for (size_t code = 0; code < design_.symbols.size(); ++code) {
+        const auto region = static_cast<RegionCode>(code);
+        Control *symbol = control(design_.symbols[code].name, design_.symbols[code].index);
+        symbols_.push_back(symbol);
+        if (!symbol)
+            continue;
+        connect(symbol, &Control::clicked, this, [this, region] { tapSymbol(region); });
+        connect(symbol, &Control::dragStarted, this, &DragDropWindow::putBack);
+    }
+    boxes_ = ControlArray(*this, names::exercise::DropBoxes);
+    for (Control *box : boxes_.members()) {
+        connect(box, &Control::clicked, this, [this, box] { place(*box); });
+        connect(box, &Control::dropped, this, [this, box](Control &source) {
+            const auto symbol = std::find(symbols_.begin(), symbols_.end(), &source);
+            if (symbol != symbols_.end())
+                judgeDrop(*box, static_cast<RegionCode>(symbol - symbols_.begin()));
+        });
+    }
+    rowItems_ = ControlArray(*this, names::exercise::RowItems);
+    slots_ = ControlArray(*this, names::exercise::Slots);
+    // A tap on the drawing, or on an item on it, puts the held symbol back.
+    for (Control *slot : slots_.members())
+        connect(slot, &Control::clicked, this, &DragDropWindow::putBack);
+    if (Control *drawing = control(design_.drawing))
+        connect(drawing, &Control::clicked, this, &DragDropWindow::putBack);
+}
 
 void DragDropWindow::NewQuestion()
 {
     putBack();
     newBackColor();
-    setEnabled(Avanti, false);
+    if (goOnButton())
+        goOnButton()->setEnabled(false);
     question_.newQuestion(program().random());
     for (int row = 1; row <= DragQuestion::Rows; ++row) {
-        setVisible(Slot, true, question_.rowSlot(row));
+        if (Control *slot = slots_[question_.rowSlot(row)])
+            slot->setVisible(true);
         describeRow(row);
     }
     focusFirst();
@@ -54,33 +59,28 @@ void DragDropWindow::NewQuestion()
 void DragDropWindow::clearQuestion()
 {
     putBack();
-    for (int slot = 1; slot <= spec().slotCount(); ++slot)
-        setVisible(Slot, false, slot);
-    for (int row = 1; row <= DragQuestion::Rows; ++row) {
-        if (Control *box = control(DropBox, row)) {
-            box->setEnabled(true);
-            box->setPicture({});
-        }
+    for (Control *slot : slots_.members())
+        slot->setVisible(false);
+    for (Control *box : boxes_.members()) {
+        box->setEnabled(true);
+        box->setPicture({});
     }
 }
 
-void DragDropWindow::Drop(Control &target, Control &source) { judgeDrop(target, source); }
-
-DragQuestion::Outcome DragDropWindow::judgeDrop(Control &target, Control &source)
+DragQuestion::Outcome DragDropWindow::judgeDrop(Control &box, RegionCode symbol)
 {
-    const RegionCode symbol = symbols_.regionOf(source);
-    if (target.name() != DropBox || symbol < 0 || !target.isEnabled())
+    if (!box.isEnabled())
         return DragQuestion::Outcome::Ignored;
-    const DragQuestion::Outcome outcome = question_.drop(target.index(), symbol);
+    const DragQuestion::Outcome outcome = question_.drop(box.index(), symbol);
     switch (outcome) {
     case DragQuestion::Outcome::Right:
         markRight();
         program().feedback().PlaySuccessSound();
-        if (question_.allRowsRight())
-            setEnabled(Avanti, true);
-        target.setPicture(source.picture());
-        target.setEnabled(false);
-        describeRow(target.index());
+        if (question_.allRowsRight() && goOnButton())
+            goOnButton()->setEnabled(true);
+        box.setPicture(symbolControl(symbol)->picture());
+        box.setEnabled(false);
+        describeRow(box.index());
         break;
     case DragQuestion::Outcome::Wrong:
         answeredWrong();
@@ -91,38 +91,26 @@ DragQuestion::Outcome DragDropWindow::judgeDrop(Control &target, Control &source
     return outcome;
 }
 
-void DragDropWindow::exerciseClick(Control &control)
+void DragDropWindow::tapSymbol(RegionCode symbol)
 {
-    const RegionCode region = symbols_.regionOf(control);
-    if (region >= 0)
-        tapSymbol(control, region);
-    else if (control.name() == DropBox)
-        place(control);
-    else if (control.name() == Slot || control.picture() == assetName(spec().drawing))
-        putBack();
-}
-
-void DragDropWindow::tapSymbol(Control &symbol, RegionCode region)
-{
-    const bool held = hand_.tapSymbol(region);
+    const bool held = hand_.tapSymbol(symbol);
     showHand();
     // Picked up: the child goes on to a box; put back: stays on the symbol.
-    giveFocus(held ? firstOpenBox() : &symbol);
+    giveFocus(held ? firstOpenBox() : symbolControl(symbol));
 }
 
 void DragDropWindow::place(Control &box)
 {
     const auto symbol = hand_.symbol();
-    Control *source = symbol ? symbolControl(*symbol) : nullptr;
-    if (!source)
+    if (!symbol || !symbolControl(*symbol))
         return;
-    const DragQuestion::Outcome outcome = judgeDrop(box, *source);
+    const DragQuestion::Outcome outcome = judgeDrop(box, *symbol);
     hand_.placed(outcome);
     showHand();
     if (outcome != DragQuestion::Outcome::Right)
         return;
     // The table done: "avanti"; otherwise back to the symbols for the next row.
-    giveFocus(question_.allRowsRight() ? control(Avanti) : source);
+    giveFocus(question_.allRowsRight() ? goOnButton() : symbolControl(*symbol));
 }
 
 void DragDropWindow::putBack()
@@ -130,14 +118,13 @@ void DragDropWindow::putBack()
     if (!hand_.isHeld())
         return;
     Control *symbol = symbolControl(*hand_.symbol());
-    const bool boxHadFocus = focusedControl() && focusedControl()->name() == DropBox;
+    const Control *focused = focusedControl();
+    const bool boxHadFocus = focused && boxes_[focused->index()] == focused;
     hand_.putBack();
     showHand();
     if (boxHadFocus)
         giveFocus(symbol);
 }
-
-void DragDropWindow::DragStarted(Control &) { putBack(); }
 
 void DragDropWindow::Escape() { putBack(); }
 
@@ -146,25 +133,23 @@ void DragDropWindow::interrupted() { putBack(); }
 void DragDropWindow::showHand()
 {
     const auto held = hand_.symbol();
-    for (const DragSymbols::Symbol &s : symbols_.symbols)
-        if (Control *c = control(s.name, s.index))
-            c->setSelected(held == s.region);
+    for (size_t code = 0; code < symbols_.size(); ++code)
+        if (Control *symbol = symbols_[code])
+            symbol->setSelected(held == static_cast<RegionCode>(code));
     Control *symbol = held ? symbolControl(*held) : nullptr;
     setPointerPicture(symbol ? symbol->picture() : QString());
 }
 
 Control *DragDropWindow::symbolControl(RegionCode region) const
 {
-    for (const DragSymbols::Symbol &s : symbols_.symbols)
-        if (s.region == region)
-            return control(s.name, s.index);
-    return nullptr;
+    return region >= 0 && static_cast<size_t>(region) < symbols_.size() ? symbols_[static_cast<size_t>(region)].data()
+                                                                        : nullptr;
 }
 
 Control *DragDropWindow::firstOpenBox() const
 {
-    for (int row = 1; row <= DragQuestion::Rows; ++row)
-        if (Control *box = control(DropBox, row); box && box->isEnabled())
+    for (Control *box : boxes_.members())
+        if (box->isEnabled())
             return box;
     return nullptr;
 }
@@ -172,15 +157,14 @@ Control *DragDropWindow::firstOpenBox() const
 void DragDropWindow::describe()
 {
     ExerciseWindow::describe();
-    for (int row = 1; row <= DragQuestion::Rows; ++row)
-        if (Control *item = control(RowItem, row))
-            item->setAccessibleName(spokenItem(item->picture()));
+    for (Control *item : rowItems_.members())
+        item->setAccessibleName(spokenItem(item->picture()));
 }
 
 void DragDropWindow::describeRow(int row)
 {
-    Control *box = control(DropBox, row);
-    Control *item = control(RowItem, row);
+    Control *box = boxes_[row];
+    Control *item = rowItems_[row];
     if (!box || !item)
         return;
     const std::string_view state = question_.rowDone(row) ? "RowDone" : "RowOpen";

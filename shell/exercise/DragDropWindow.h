@@ -4,53 +4,43 @@
 
 #include "core/DragQuestion.h"
 #include "core/HeldSymbol.h"
+#include "shell/forms/ControlArray.h"
 
 #include <vector>
 
 namespace zorbatel {
 
-// The drag symbols of a window: which control stands for which region.
-struct DragSymbols {
+// The drag symbols of an edition's drag-and-drop windows: which control
+// stands for which region, and the drawing a tap puts a held symbol back on.
+struct DragDesign {
     struct Symbol {
         QString name;
         int index;  // -1 for a control outside an array
-        RegionCode region;
     };
-    std::vector<Symbol> symbols;
-
-    // `Image1(0)`..`Image1(3)`, index = region code.
-    static DragSymbols edition2();
-    // `Image1` inside, `Image2` outside.
-    static DragSymbols edition1();
-    // The region the control stands for, or -1 when it is no symbol.
-    RegionCode regionOf(const Control &control) const;
+    std::vector<Symbol> symbols;  // by region code
+    QString drawing;
 };
 
 // Five rows at once, answered by dragging symbols into the drop boxes
-// `Image3(1)`..`Image3(5)` (exercises 6 to 10), or by picking a symbol up
-// with a click (or Space) and placing it with a click on a box: a placement
-// is judged as the drop of that symbol on that box.
+// (exercises 6 to 10), or by picking a symbol up with a click (or Space)
+// and placing it with a click on a box: a placement is judged as the drop
+// of that symbol on that box.
 class DragDropWindow : public ExerciseWindow {
     Q_OBJECT
 public:
-    DragDropWindow(Program &program, FormDesign design, const ExerciseRules &spec, DragSymbols symbols);
-
-    const DragQuestion &question() const { return question_; }
-    const HeldSymbol &held() const { return hand_; }
+    DragDropWindow(Program &program, FormDesign design, const ExerciseRules &spec, DragDesign symbols);
 
 protected:
+    void connectControls() override;
     void NewQuestion() override;
     void clearQuestion() override;
-    void Drop(Control &target, Control &source) override;
-    void DragStarted(Control &source) override;
     void Escape() override;
-    void exerciseClick(Control &control) override;
     void describe() override;
     void interrupted() override;
 
 private:
-    DragQuestion::Outcome judgeDrop(Control &target, Control &source);
-    void tapSymbol(Control &symbol, RegionCode region);
+    DragQuestion::Outcome judgeDrop(Control &box, RegionCode symbol);
+    void tapSymbol(RegionCode symbol);
     void place(Control &box);
     void putBack();
     void showHand();
@@ -58,9 +48,13 @@ private:
     Control *firstOpenBox() const;
     void describeRow(int row);
 
-    DragSymbols symbols_;
+    DragDesign design_;
     DragQuestion question_;
     HeldSymbol hand_;
+    std::vector<QPointer<Control>> symbols_;  // by region code
+    ControlArray slots_;
+    ControlArray boxes_;     // by row
+    ControlArray rowItems_;  // by row
 };
 
 }  // namespace zorbatel

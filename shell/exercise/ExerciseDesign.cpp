@@ -1,5 +1,9 @@
 #include "ExerciseDesign.h"
 
+#include "ExerciseNames.h"
+
+#include "shell/windows/WindowNames.h"
+
 namespace zorbatel {
 
 const QString AnswerHint = QStringLiteral("la risposta per l'oggetto sul disegno");
@@ -16,12 +20,11 @@ QString exercisePurpose(int number, ExerciseKind kind)
 
 std::vector<ControlDesign> exerciseMenuCommands()
 {
-    auto command = [](const char *name, const char *caption) {
-        return ControlDesign{
-            .kind = ControlKind::MenuCommand, .name = QLatin1String(name), .caption = QLatin1String(caption)};
+    auto command = [](const QString &name, const char *caption) {
+        return ControlDesign{.kind = ControlKind::MenuCommand, .name = name, .caption = QLatin1String(caption)};
     };
-    return {command("MenuAzzera", "Azzera conteggio         "), command("MenuInformazioni", "Informazioni         "),
-            command("mnuEsci", "Esci")};
+    return {command(names::exercise::Reset, "Azzera conteggio         "),
+            command(names::exercise::About, "Informazioni         "), command(names::exercise::Leave, "Esci")};
 }
 
 std::vector<ControlDesign> slotBoxes(const ExerciseRules &spec, const QString &parent)
@@ -29,7 +32,7 @@ std::vector<ControlDesign> slotBoxes(const ExerciseRules &spec, const QString &p
     std::vector<ControlDesign> boxes;
     for (const SlotPlace &slot : spec.slotTable)
         boxes.push_back({.kind = ControlKind::PictureBox,
-                         .name = QStringLiteral("PictureDentro"),
+                         .name = names::exercise::Slots,
                          .index = slot.number,
                          .place = {slot.left, slot.top, slot.width, slot.height},
                          .picture = assetName(slot.item),
@@ -50,7 +53,7 @@ ControlDesign drawingImage(const ExerciseRules &spec, const QString &name, const
 
 FormDesign exerciseFrame(const ExerciseRules &spec, int width, int height)
 {
-    return {.name = QStringLiteral("FormZorbatel%1").arg(spec.number),
+    return {.name = names::exerciseWindow(spec.number),
             .width = width,
             .height = height,
             .background = QColor(0, 255, 0),
@@ -63,7 +66,7 @@ FontDesign arialBold(double points) { return FontDesign{QStringLiteral("Arial"),
 ControlDesign avantiButton(std::array<int, 4> place, const QString &cursor)
 {
     return {.kind = ControlKind::Button,
-            .name = QStringLiteral("Command2"),
+            .name = names::exercise::GoOn,
             .place = place,
             .caption = QStringLiteral("avanti"),
             .font = arialBold(14.25),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AccessibleTexts.h"
+#include "ScoreDisplay.h"
 
 #include "core/ExerciseRules.h"
 #include "core/Scoreboard.h"
@@ -18,19 +19,21 @@ public:
     ExerciseWindow(Program &program, FormDesign design, const ExerciseRules &spec);
 
     const ExerciseRules &spec() const { return spec_; }
-    const Scoreboard &scoreboard() const { return score_; }
+
+signals:
+    // A count changed or is shown anew.
+    void countChanged(Count count, int value, CountStyle style);
 
 protected:
+    void connectControls() override;
     void Load() override;
-    void Activated() override;
-    void Click(Control &control) override;
+    // The window is on screen: the counts, then the first question.
+    void Opened() override;
 
     // Draws and shows a new question.
     virtual void NewQuestion() = 0;
     // "avanti" before the progression rule: hides the question's items.
     virtual void clearQuestion() = 0;
-    // A click on a control that is not one of the shared ones.
-    virtual void exerciseClick(Control &) {}
     // Names for assistive tools that depend on the exercise and the language.
     virtual void describe();
     // The question was left: the counts were reset or the window loads anew.
@@ -41,9 +44,7 @@ protected:
     // A wrong answer: face, count and the failure sound.
     void answeredWrong();
     void newBackColor();
-    Scoreboard &score() { return score_; }
-    void setEnabled(const QString &name, bool enabled, int index = -1);
-    void setVisible(const QString &name, bool visible, int index = -1);
+    Control *goOnButton() const { return goOn_; }
     QString spoken(std::string_view key) const { return AccessibleTexts::text(*this, key); }
     QString spokenItem(const QString &picture) const { return AccessibleTexts::item(*this, picture); }
 
@@ -51,11 +52,11 @@ private:
     void showCounts();
     void goOn();
     void resetCounts();
-    void showFace(bool right);
-    void writeCount(const QString &label, std::string_view spokenKey, const QString &caption, int count);
 
     const ExerciseRules &spec_;
     Scoreboard score_;
+    ScoreDisplay display_;
+    QPointer<Control> goOn_;
 };
 
 }  // namespace zorbatel

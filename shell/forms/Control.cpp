@@ -1,5 +1,6 @@
 #include "Control.h"
 
+#include "DesignFont.h"
 #include "Form.h"
 #include "widgets/LineView.h"
 #include "widgets/PictureButton.h"
@@ -11,15 +12,69 @@
 #include <QCheckBox>
 #include <QLabel>
 
+#include "assets/Pictures.h"
+
 #include <cmath>
+#include <optional>
 
 namespace zorbatel {
 
-Control::Control(Form &form, const ControlDesign &design, QWidget *widget, QAction *action)
-    : form_(form), design_(design), index_(design.index), widget_(widget), action_(action), tag_(design.tag)
+namespace {
+// The colour behind a control as designed, or none for a transparent one.
+std::optional<QColor> designBackground(const ControlDesign &spec, const QPalette &palette)
+{
+    switch (spec.background) {
+    case Background::Transparent:
+        return std::nullopt;
+    case Background::Window:
+        return palette.color(QPalette::Base);
+    case Background::White:
+        return QColor(Qt::white);
+    case Background::ButtonFace:
+        return palette.color(QPalette::Button);
+    case Background::Custom:
+        return spec.color;
+    }
+    return std::nullopt;
+}
+}  // namespace
+
+Control::Control(Form &form, const ControlDesign &design, Control *container)
+    : form_(form), design_(design), index_(design.index), container_(container), tag_(design.tag)
 {
     for (int i = 0; i < 4; ++i)
         place_[i] = design.place[i];
+}
+
+void Control::attach(QWidget *widget, QAction *action)
+{
+    widget_ = widget;
+    action_ = action;
+}
+
+void Control::applyDesign()
+{
+    if (hasCaption())
+        setCaption(design_.caption);
+    if (widget_) {
+        widget_->setObjectName(key());
+        widget_->setAccessibleName(design_.accessibleName);
+        widget_->setAccessibleDescription(design_.accessibleDescription);
+        if (design_.font)
+            widget_->setFont(designFont(*design_.font));
+        if (!design_.cursor.isEmpty())
+            widget_->setCursor(assets::cursor(design_.cursor));
+        if (design_.kind == ControlKind::Button && design_.color.isValid())
+            setBackground(design_.color);
+        else if (auto color = designBackground(design_, widget_->palette()))
+            setBackground(*color);
+        applyPlace();
+        widget_->raise();
+    }
+    if (!design_.picture.isEmpty())
+        setPicture(design_.picture);
+    setVisible(design_.visible);
+    setEnabled(design_.enabled);
 }
 
 QString Control::key() const { return isArrayMember() ? QStringLiteral("%1(%2)").arg(name()).arg(index_) : name(); }
@@ -221,6 +276,12 @@ void Control::setSelected(bool selected)
 {
     if (auto *view = qobject_cast<PictureView *>(widget_.data()))
         view->setSelected(selected);
+}
+
+bool Control::isSelected() const
+{
+    const auto *view = qobject_cast<const PictureView *>(widget_.data());
+    return view && view->isSelected();
 }
 
 void Control::setBackground(const QColor &color)

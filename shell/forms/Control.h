@@ -3,6 +3,7 @@
 #include "ControlDesign.h"
 
 #include <QAction>
+#include <QObject>
 #include <QPointer>
 #include <QWidget>
 
@@ -15,13 +16,16 @@ class Form;
 // One loaded control of a window, addressable by name and array index. Its
 // place is kept in twips as real numbers; the widget follows it in pixels.
 // Property setters return false where the kind of control lacks the property.
-class Control {
+// A window fetches the controls it acts on once they are loaded and connects
+// to their signals.
+class Control : public QObject {
+    Q_OBJECT
 public:
     static constexpr double TwipsPerPixel = 15.0;
     // Width of the sunken border of a bordered box, pixels.
     static constexpr int SunkenBorder = 2;
 
-    Control(Form &form, const ControlDesign &design, QWidget *widget, QAction *action);
+    Control(Form &form, const ControlDesign &design, Control *container);
 
     Form &form() const { return form_; }
     ControlKind kind() const { return design_.kind; }
@@ -58,8 +62,6 @@ public:
     void announce() const;
     QString tag() const { return tag_; }
     void setTag(const QString &text) { tag_ = text; }
-    // Tabbed controls are not part of these windows; kept for the property walk.
-    int tabCount() const { return 0; }
 
     bool isVisible() const;
     void setVisible(bool visible);
@@ -79,9 +81,23 @@ public:
     bool hasFocus() const;
     // A picture shown as picked up (pick and place).
     void setSelected(bool selected);
+    bool isSelected() const;
+
+    // The control's widget or menu action, made for it by the window.
+    void attach(QWidget *widget, QAction *action);
+    // Sets what the design says beyond the widget's kind: caption, names
+    // for assistive tools, font, pointer, colour, place, picture, state.
+    void applyDesign();
+
+signals:
+    // A click, Space or Return, a menu entry chosen.
+    void clicked();
+    // A drag symbol of the same window was dropped here.
+    void dropped(Control &source);
+    // A drag of this symbol begins.
+    void dragStarted();
 
 private:
-    friend class Form;
     void applyPlace();
 
     Form &form_;

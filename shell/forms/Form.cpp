@@ -1,28 +1,16 @@
 #include "Form.h"
 
-#include "DesignFont.h"
+#include "ControlWidgets.h"
 #include "FormWindow.h"
-#include "widgets/FocusRing.h"
-#include "widgets/LineView.h"
-#include "widgets/PictureButton.h"
-#include "widgets/PictureView.h"
-#include "widgets/ReadableText.h"
-#include "widgets/ScrollingMenuStyle.h"
 
 #include "assets/Pictures.h"
-#include "shell/Program.h"
 
-#include <QAction>
 #include <QApplication>
-#include <QCheckBox>
-#include <QLabel>
-#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace zorbatel {
 
@@ -33,27 +21,9 @@ bool isMenuKind(ControlKind kind)
 {
     return kind == ControlKind::Menu || kind == ControlKind::MenuCommand || kind == ControlKind::MenuEntry;
 }
-
-// The colour behind a control as designed, or none for a transparent one.
-std::optional<QColor> designBackground(const ControlDesign &spec, const QPalette &palette)
-{
-    switch (spec.background) {
-    case Background::Transparent:
-        return std::nullopt;
-    case Background::Window:
-        return palette.color(QPalette::Base);
-    case Background::White:
-        return QColor(Qt::white);
-    case Background::ButtonFace:
-        return palette.color(QPalette::Button);
-    case Background::Custom:
-        return spec.color;
-    }
-    return std::nullopt;
-}
 }  // namespace
 
-Form::Form(Program &program, FormDesign design) : program_(program), design_(std::move(design)) {}
+Form::Form(FormHost &host, FormDesign design) : host_(host), design_(std::move(design)) {}
 
 Form::~Form() { delete window_.data(); }
 
@@ -71,12 +41,9 @@ void Form::show()
     caption_ = design_.caption;
     tag_.clear();
     accessibleTexts_.clear();
-    // A child who came here by keyboard goes on seeing where the focus is.
-    const QWidget *before = QApplication::activeWindow();
-    const bool keyboardInUse = before && before->testAttribute(Qt::WA_KeyboardFocusChange);
     const bool withMenuBar = std::any_of(design_.controls.begin(), design_.controls.end(),
                                          [](const ControlDesign &c) { return isMenuKind(c.kind); });
-    window_ = new FormWindow(*this, withMenuBar, program_.services().programTitle());
+    window_ = new FormWindow(*this, withMenuBar, host_.windowTitle());
     setAccessibleName(design_.accessibleName);
     window_->setIconAfterFirstPaint(design_.icon);
     setBackColor(design_.background);
@@ -88,23 +55,19 @@ void Form::show()
     applyWindowGeometry();
     lastInnerWidth_ = scaleWidth();
     lastInnerHeight_ = scaleHeight();
-    program_.noteLoaded(*this);
-    if (program_.edition() == Edition::One)
-        maximize();
+    host_.windowLoaded(*this);
 
+    connectControls();
     Load();
     if (!isLoaded())
         return;
     // Asked for last: a window manager acts on the state with the first
     // show, and any later size set by code would take the state back.
-    window_->setWindowState(program_.edition() == Edition::One ? Qt::WindowMaximized : Qt::WindowFullScreen);
+    window_->setWindowState(host_.windowState());
     window_->show();
     window_->raise();
     window_->activateWindow();
-    // (Showing a window clears the mark of keyboard use.)
-    if (keyboardInUse)
-        FocusRing::keyboardUsed(window_);
-    Activate();
+    Opened();
 }
 
 void Form::yieldTitle()
@@ -117,7 +80,7 @@ void Form::close()
 {
     if (!isLoaded())
         return;
-    program_.noteUnloaded(*this);
+    host_.windowUnloaded(*this);
     // A handler of one of these controls may still be running: the control
     // objects and widgets go once it has returned.
     for (auto &control : owned_)
@@ -140,115 +103,13 @@ void Form::createControls()
 
 Control *Form::createControl(const ControlDesign &spec)
 {
-    QWidget *parent = window_->client();
-    Control *container = nullptr;
-    if (!spec.parent.isEmpty() && !isMenuKind(spec.kind)) {
-        container = control(spec.parent);
-        if (container && container->widget())
-            parent = container->widget();
-    }
-
-    // Text straight on the window colour must stay readable on every background.
-    const bool onWindowColour = !container && spec.background == Background::Transparent;
-
-    std::unique_ptr<Control> control;
-    auto make = [&](QWidget *widget, QAction *action) {
-        control = std::make_unique<Control>(*this, spec, widget, action);
-        return control.get();
-    };
-
-    switch (spec.kind) {
-    case ControlKind::Label: {
-        auto *label = new QLabel(parent);
-        label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(true);
-        label->setAlignment(spec.alignment);
-        label->setText(spec.caption);
-        if (onWindowColour)
-            label->setGraphicsEffect(new TextHalo(*label));
-        make(label, nullptr);
-        break;
-    }
-    case ControlKind::Button: {
-        auto *button = new PictureButton(parent);
-        button->setText(spec.caption);
-        button->setFocusPolicy(Qt::TabFocus);
-        Control *c = make(button, nullptr);
-        QObject::connect(button, &QAbstractButton::clicked, this, [this, c] { controlClicked(*c); });
-        break;
-    }
-    case ControlKind::CheckBox: {
-        auto *box = new QCheckBox(parent);
-        box->setText(spec.caption);
-        box->setChecked(spec.checked);
-        if (onWindowColour)
-            box->setGraphicsEffect(new TextHalo(*box));
-        Control *c = make(box, nullptr);
-        QObject::connect(box, &QAbstractButton::clicked, this, [this, c] { controlClicked(*c); });
-        break;
-    }
-    case ControlKind::Image:
-    case ControlKind::PictureBox: {
-        // The view needs its control, the control its view.
-        control = std::make_unique<Control>(*this, spec, nullptr, nullptr);
-        auto *view = new PictureView(*control, parent);
-        control->widget_ = view;
-        break;
-    }
-    case ControlKind::Line:
-        make(new LineView(parent), nullptr);
-        break;
-    case ControlKind::MenuCommand: {
-        auto *action = window_->menuBar()->addAction(spec.caption);
-        Control *c = make(nullptr, action);
-        QObject::connect(action, &QAction::triggered, this, [this, c] { controlClicked(*c); });
-        break;
-    }
-    case ControlKind::Menu: {
-        QMenu *menu = window_->menuBar()->addMenu(spec.caption);
-        menu->setObjectName(spec.name);
-        auto *style = new ScrollingMenuStyle;
-        style->setParent(menu);
-        menu->setStyle(style);
-        make(nullptr, menu->menuAction());
-        break;
-    }
-    case ControlKind::MenuEntry: {
-        Control *menuControl = this->control(spec.parent);
-        QMenu *menu = menuControl && menuControl->action() ? menuControl->action()->menu() : nullptr;
-        if (!menu)
-            return nullptr;
-        auto *action = menu->addAction(spec.caption);
-        Control *c = make(nullptr, action);
-        c->setChecked(spec.checked);
-        QObject::connect(action, &QAction::triggered, this, [this, c] { controlClicked(*c); });
-        break;
-    }
-    }
-
+    Control *container = spec.parent.isEmpty() ? nullptr : control(spec.parent);
+    QWidget *parent = container && container->widget() ? container->widget() : window_->client();
+    auto control = std::make_unique<Control>(*this, spec, container);
+    if (!makeControlWidget(*control, parent, window_->menuBar()))
+        return nullptr;
+    control->applyDesign();
     Control *result = control.get();
-    result->container_ = container;
-    if (result->hasCaption())
-        result->setCaption(spec.caption);
-    if (QWidget *widget = result->widget()) {
-        widget->setObjectName(result->key());
-        widget->setAccessibleName(spec.accessibleName);
-        widget->setAccessibleDescription(spec.accessibleDescription);
-        if (spec.font)
-            widget->setFont(designFont(*spec.font));
-        if (!spec.cursor.isEmpty())
-            widget->setCursor(assets::cursor(spec.cursor));
-        if (spec.kind == ControlKind::Button && spec.color.isValid())
-            result->setBackground(spec.color);
-        else if (auto color = designBackground(spec, widget->palette()))
-            result->setBackground(*color);
-        result->applyPlace();
-        widget->raise();
-    }
-    if (!spec.picture.isEmpty())
-        result->setPicture(spec.picture);
-    result->setVisible(spec.visible);
-    result->setEnabled(spec.enabled);
     order_.push_back(result);
     owned_.push_back(std::move(control));
     return result;
@@ -327,9 +188,9 @@ double Form::scaleHeight() const
 
 bool Form::isMinimized() const { return window_ && window_->isMinimized(); }
 
-void Form::maximize()
+void Form::coverScreen()
 {
-    const QSizeF screen = program_.services().screenSizeTwips();
+    const QSizeF screen = host_.screenSizeTwips();
     setTop(0);
     setLeft(0);
     setHeight(screen.height());
@@ -420,11 +281,5 @@ void Form::windowResized(const QSize &pixels)
     height_ = pixels.height() * Control::TwipsPerPixel;
     runResizeIfInnerSizeChanged();
 }
-
-void Form::controlClicked(Control &control) { Click(control); }
-
-void Form::controlDropped(Control &target, Control &source) { Drop(target, source); }
-
-void Form::controlDragStarted(Control &source) { DragStarted(source); }
 
 }  // namespace zorbatel

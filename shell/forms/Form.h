@@ -2,6 +2,7 @@
 
 #include "Control.h"
 #include "ControlDesign.h"
+#include "FormHost.h"
 #include "FormWindow.h"
 
 #include <QColor>
@@ -16,28 +17,32 @@ class QKeyEvent;
 
 namespace zorbatel {
 
-class Program;
-
 // One window of the program. The object lives for the whole run; showing it
 // loads its controls from the design and runs Load, closing it destroys the
 // controls. Places and sizes are twips (15 to a pixel at 96 dpi; Qt's
 // device-independent pixels take care of high-dpi screens).
+//
+// The steps of a window, each a hook for the window class:
+//   show(): controls made from the design -> connectControls() -> Load()
+//           -> the window on screen -> Opened()
+//   the window's inner size changes -> Resize()
+//   Escape pressed and left unused by its controls -> Escape()
+//   close(): the controls go.
 class Form : public QObject {
     Q_OBJECT
 public:
-    Form(Program &program, FormDesign design);
+    Form(FormHost &host, FormDesign design);
     ~Form() override;
 
-    Program &program() const { return program_; }
     const QString &name() const { return design_.name; }
     const FormDesign &design() const { return design_; }
+    const FormHost &host() const { return host_; }
 
     bool isLoaded() const { return window_ != nullptr; }
     // Loads (controls, then Load), shows and activates the window, in the
-    // desktop's maximized state (edition 1) or full-screen state (edition 2):
-    // a window manager fits the window to the free area beside its panels or
-    // to the whole screen; without one the window keeps the place and size
-    // its code set.
+    // program's window state: a window manager fits a maximized window to
+    // the free area beside its panels and a full-screen one to the whole
+    // screen; without one the window keeps the place and size its code set.
     void show();
     // Unloads: the controls go, the object and its own variables stay.
     void close();
@@ -63,8 +68,8 @@ public:
     double scaleWidth() const;
     double scaleHeight() const;
     bool isMinimized() const;
-    // Covers the whole screen (edition 1 opens its windows maximized).
-    void maximize();
+    // Top left corner, then the screen's height and width.
+    void coverScreen();
 
     QColor backColor() const { return backColor_; }
     void setBackColor(const QColor &color);
@@ -108,30 +113,27 @@ public:
     // Stops all drawing of the window until released (scaling passes).
     void setDrawingFrozen(bool frozen);
 
-    // Control events, routed by the widgets.
-    void controlClicked(Control &control);
-    void controlDropped(Control &target, Control &source);
-    void controlDragStarted(Control &source);
     // The window system changed the window's size (user, screen change).
     void windowResized(const QSize &pixels);
 
 protected:
+    // The controls are loaded: fetch the ones the window acts on and
+    // connect to them.
+    virtual void connectControls() {}
+    // Before the window shows.
     virtual void Load() {}
-    virtual void Activate() {}
+    // The window is on screen.
+    virtual void Opened() {}
     virtual void Resize() {}
-    virtual void Click(Control &) {}
-    virtual void Drop(Control & /*target*/, Control & /*source*/) {}
-    virtual void DragStarted(Control & /*source*/) {}
     virtual void Escape() {}
 
 private:
     void createControls();
     Control *createControl(const ControlDesign &spec);
     void applyWindowGeometry();
-    void layoutClientArea();
     void runResizeIfInnerSizeChanged();
 
-    Program &program_;
+    FormHost &host_;
     FormDesign design_;
     QPointer<FormWindow> window_;
     std::vector<std::unique_ptr<Control>> owned_;

@@ -3,8 +3,6 @@
 
 #include "Form.h"
 
-#include "widgets/FocusRing.h"
-
 #include <QAbstractButton>
 #include <QKeyEvent>
 
@@ -85,21 +83,17 @@ bool Form::keyPressed(QKeyEvent *event)
     case Qt::Key_Up:
     case Qt::Key_Right:
     case Qt::Key_Down:
-        FocusRing::keyboardUsed(window_);
         moveFocus(event->key() == Qt::Key_Right || event->key() == Qt::Key_Down, true);
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // Buttons take Space themselves; Return clicks them here.
         if (Control *c = focusedControl(); c && !event->isAutoRepeat()) {
-            if (auto *button = qobject_cast<QAbstractButton *>(c->widget())) {
-                FocusRing::keyboardUsed(button);
+            if (auto *button = qobject_cast<QAbstractButton *>(c->widget()))
                 button->click();
-            }
         }
         return true;
     case Qt::Key_Escape:
-        FocusRing::keyboardUsed(window_);
         Escape();
         return true;
     default:

@@ -1,11 +1,11 @@
 #include "SwitchScanner.h"
 
 #include "Form.h"
-#include "widgets/FocusRing.h"
 
 #include "shell/Program.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 
 namespace zorbatel {
 
@@ -29,9 +29,12 @@ void SwitchScanner::step()
         QWidget *window = (*it)->window();
         if (!window || !window->isVisible())
             continue;
+        // A step is the Tab key pressed for the child: the focus moves on in
+        // keyboard order and the window shows where it is.
+        QWidget *focus = window->focusWidget() ? window->focusWidget() : window;
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
         stepping_ = true;
-        FocusRing::keyboardUsed(window);
-        (*it)->moveFocus(true);
+        QCoreApplication::sendEvent(focus, &tab);
         stepping_ = false;
         return;
     }

@@ -4,27 +4,28 @@
 
 namespace zorbatel {
 
-// A window of either program with the steps every window of an edition
-// shares. Edition 2 translates and scales its windows and makes them cover
-// the screen when they become active; edition 1 opens them maximized.
+class Edition;
+class Program;
+
+// A window of the program, taking the steps its edition gives every window
+// (translation and scaling, or a maximized place) beside its own.
 class ProgramWindow : public Form {
     Q_OBJECT
 public:
-    using Form::Form;
+    ProgramWindow(Program &program, FormDesign design);
+
+    Program &program() const { return program_; }
 
 protected:
-    bool isEdition2() const;
-    // Edition 2 Load steps: translation, then a scaling object sized to
-    // three quarters of the screen.
-    void translateAndScale();
-    void scale();
-    // Edition 2: top left corner, full screen height, then full width.
-    void coverScreen();
+    Edition &edition() const;
 
-    void Activate() override;
+    // The edition's step once the window is on screen; a window that adds
+    // its own steps calls this first.
+    void Opened() override;
     void Resize() override;
-    // What a window adds to the edition 2 activation.
-    virtual void Activated() {}
+
+private:
+    Program &program_;
 };
 
 }  // namespace zorbatel

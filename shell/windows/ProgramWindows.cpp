@@ -1,7 +1,6 @@
 #include "ProgramWindows.h"
 
 #include "MenuWindow.h"
-#include "ShellDesigns.h"
 #include "StartWindow.h"
 
 #include "shell/Program.h"
@@ -10,21 +9,21 @@
 
 namespace zorbatel {
 
-void addProgramWindows(Program &program, ExerciseLookup exercise, ExerciseDesigner design)
+std::vector<std::unique_ptr<Form>> makeProgramWindows(Program &program)
 {
-    const Edition edition = program.edition();
-    const bool two = edition == Edition::Two;
-    program.addForm(std::make_unique<StartWindow>(program, startWindowDesign(edition)));
-    program.addForm(std::make_unique<MenuWindow>(program, menuWindowDesign(edition)));
+    const Edition &edition = program.edition();
+    std::vector<std::unique_ptr<Form>> windows;
+    windows.push_back(std::make_unique<StartWindow>(program, edition.startWindowDesign()));
+    windows.push_back(std::make_unique<MenuWindow>(program, edition.menuWindowDesign()));
     for (int n = 1; n <= 10; ++n) {
-        const ExerciseRules &spec = exercise(n);
+        const ExerciseRules &spec = edition.exercise(n);
+        FormDesign design = edition.exerciseWindowDesign(spec);
         if (spec.kind == ExerciseKind::AnswerButtons)
-            program.addForm(std::make_unique<AnswerWindow>(
-                program, design(spec), spec, two ? AnswerButtons::edition2() : AnswerButtons::edition1()));
+            windows.push_back(std::make_unique<AnswerWindow>(program, std::move(design), spec, edition.answerDesign()));
         else
-            program.addForm(std::make_unique<DragDropWindow>(program, design(spec), spec,
-                                                             two ? DragSymbols::edition2() : DragSymbols::edition1()));
+            windows.push_back(std::make_unique<DragDropWindow>(program, std::move(design), spec, edition.dragDesign()));
     }
+    return windows;
 }
 
 }  // namespace zorbatel

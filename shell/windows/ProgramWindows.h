@@ -1,17 +1,15 @@
 #pragma once
 
-#include "core/ExerciseRules.h"
-#include "shell/forms/ControlDesign.h"
+#include <memory>
+#include <vector>
 
 namespace zorbatel {
 
+class Form;
 class Program;
 
-using ExerciseLookup = const ExerciseRules &(*)(int number);
-using ExerciseDesigner = FormDesign (*)(const ExerciseRules &spec);
-
-// Creates the twelve windows of the program's edition: start, menu and the
-// ten exercises of the catalogue, each of its kind's window type.
-void addProgramWindows(Program &program, ExerciseLookup exercise, ExerciseDesigner design);
+// The twelve windows of the program's edition, in this order: start, menu,
+// and the ten exercises of its catalogue, each of its kind's window class.
+std::vector<std::unique_ptr<Form>> makeProgramWindows(Program &program);
 
 }  // namespace zorbatel

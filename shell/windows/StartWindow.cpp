@@ -1,25 +1,23 @@
 #include "StartWindow.h"
 
+#include "WindowNames.h"
+
 #include "shell/Program.h"
 
 namespace zorbatel {
 
-void StartWindow::Load()
+void StartWindow::connectControls()
 {
-    if (isEdition2()) {
-        if (program().language)
-            program().language->LoadLanguageSetting();
-        translateAndScale();
-    }
-    setBackColor(program().feedback().RandomBackColor());
-    focusFirst();
+    if (Control *go = control(names::start::Go))
+        connect(go, &Control::clicked, this, [this] { program().passTo(program().menuWindow(), *this); });
 }
 
-void StartWindow::Click(Control &control)
+void StartWindow::Load()
 {
-    if (control.name() == QLatin1String("BottoneAvvio"))
-        if (Form *menu = program().form(QStringLiteral("FormMenu")))
-            program().passTo(*menu, *this);
+    edition().loadLanguageSetting();
+    edition().loadWindow(*this);
+    setBackColor(program().feedback().RandomBackColor());
+    focusFirst();
 }
 
 }  // namespace zorbatel

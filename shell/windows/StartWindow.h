@@ -8,11 +8,11 @@ namespace zorbatel {
 class StartWindow : public ProgramWindow {
     Q_OBJECT
 public:
-    StartWindow(Program &program, FormDesign design) : ProgramWindow(program, std::move(design)) {}
+    using ProgramWindow::ProgramWindow;
 
 protected:
+    void connectControls() override;
     void Load() override;
-    void Click(Control &control) override;
 };
 
 }  // namespace zorbatel

@@ -36,7 +36,7 @@ public:
     void doAction(const QString &actionName) override
     {
         if (actionName == pressAction() && acts(view_) && view_->isEnabled())
-            view_->control().form().controlClicked(view_->control());
+            emit view_->control().clicked();
         else
             QAccessibleWidget::doAction(actionName);
     }

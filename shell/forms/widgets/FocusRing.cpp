@@ -2,29 +2,64 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPainter>
 
+#include <utility>
+
 namespace zorbatel {
+
+namespace {
+bool movesOrActs(int key)
+{
+    switch (key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        return true;
+    default:
+        return false;
+    }
+}
+}  // namespace
 
 FocusRing::FocusRing(QWidget *client) : QFocusFrame(client), client_(client)
 {
     setObjectName(QStringLiteral("focusRing"));
+    // A child who came here by keyboard goes on seeing where the focus is.
+    const QWidget *before = QApplication::activeWindow();
+    keyboardUseCarried_ = before && before->testAttribute(Qt::WA_KeyboardFocusChange);
     connect(qApp, &QApplication::focusChanged, this, [this] { follow(); });
-    client->window()->installEventFilter(this);
+    // Keys reach the focused control first; the application sees them all.
+    qApp->installEventFilter(this);
     hide();
 }
 
-void FocusRing::keyboardUsed(QWidget *widget)
+void FocusRing::markKeyboardUse()
 {
-    QWidget *window = widget->window();
-    window->setAttribute(Qt::WA_KeyboardFocusChange);
-    if (auto *ring = window->findChild<FocusRing *>(QStringLiteral("focusRing")))
-        ring->follow();
+    window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    follow();
+}
+
+void FocusRing::noteKeyboardUse(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (movesOrActs(key->key()) && !key->isAutoRepeat() && static_cast<QWidget *>(watched)->window() == window())
+        markKeyboardUse();
 }
 
 void FocusRing::follow()
 {
-    QWidget *focus = client_->window()->focusWidget();
+    QWidget *focus = window()->focusWidget();
     const bool inClient = focus && client_->isAncestorOf(focus);
     if (target_ != focus) {
         if (target_)
@@ -33,7 +68,7 @@ void FocusRing::follow()
         if (target_)
             target_->installEventFilter(this);
     }
-    if (!target_ || !target_->isVisible() || !client_->window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+    if (!target_ || !target_->isVisible() || !window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
         hide();
         return;
     }
@@ -47,9 +82,14 @@ void FocusRing::follow()
 
 bool FocusRing::eventFilter(QObject *watched, QEvent *event)
 {
+    noteKeyboardUse(watched, event);
     // A window given its focus before it showed has the ring at once.
-    if (watched == client_->window() && (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate))
+    if (watched == window() && (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)) {
+        // (Showing a window clears the mark of keyboard use.)
+        if (std::exchange(keyboardUseCarried_, false))
+            markKeyboardUse();
         follow();
+    }
     if (watched == target_) {
         switch (event->type()) {
         case QEvent::Move:

@@ -8,8 +8,10 @@ namespace zorbatel {
 // The focus mark of a window: a wide ring, black inside and white outside,
 // drawn around the focused control (outside it, so it hides none of the
 // control), over whatever background the window has. It shows only once the
-// keyboard has been used in the window. Assistive tools skip it, as they skip
-// every focus frame.
+// keyboard has been used in the window: a key that moves the focus or acts
+// (Tab, the arrows, Space, Return, Escape, a switch's step) marks the window
+// as driven by the keyboard, and a window opened from one so marked is marked
+// too. Assistive tools skip the ring, as they skip every focus frame.
 class FocusRing : public QFocusFrame {
     Q_OBJECT
 public:
@@ -18,8 +20,6 @@ public:
 
     explicit FocusRing(QWidget *client);
 
-    // The keyboard is in use in `widget`'s window: its ring shows from now on.
-    static void keyboardUsed(QWidget *widget);
     // Follows the window's focus: around the focused control, or hidden.
     void follow();
 
@@ -28,8 +28,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QWidget *window() const { return client_->window(); }
+    void noteKeyboardUse(QObject *watched, QEvent *event);
+    void markKeyboardUse();
+
     QWidget *client_;
     QPointer<QWidget> target_;
+    bool keyboardUseCarried_ = false;
 };
 
 }  // namespace zorbatel

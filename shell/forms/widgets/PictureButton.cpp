@@ -1,10 +1,7 @@
 #include "PictureButton.h"
 
-#include "FocusRing.h"
-
 #include "assets/Pictures.h"
 
-#include <QKeyEvent>
 #include <QPainter>
 #include <qdrawutil.h>
 
@@ -14,13 +11,6 @@ void PictureButton::setPicture(const QString &assetName)
 {
     picture_ = assetName;
     update();
-}
-
-void PictureButton::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Space && !event->isAutoRepeat())
-        FocusRing::keyboardUsed(this);
-    QPushButton::keyPressEvent(event);
 }
 
 void PictureButton::paintEvent(QPaintEvent *)

@@ -1,7 +1,6 @@
 #include "PictureView.h"
 
 #include "AccessibleViews.h"
-#include "FocusRing.h"
 
 #include "assets/Pictures.h"
 #include "shell/forms/Control.h"
@@ -138,7 +137,7 @@ void PictureView::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton)
         pressed_ = false;
     if (click)
-        control_.form().controlClicked(control_);
+        emit control_.clicked();
     else
         QWidget::mouseReleaseEvent(event);
 }
@@ -147,10 +146,8 @@ void PictureView::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
     if (focusPolicy() != Qt::NoFocus && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
-        if (!event->isAutoRepeat()) {
-            FocusRing::keyboardUsed(this);
-            control_.form().controlClicked(control_);
-        }
+        if (!event->isAutoRepeat())
+            emit control_.clicked();
         return;
     }
     QWidget::keyPressEvent(event);
@@ -158,10 +155,11 @@ void PictureView::keyPressEvent(QKeyEvent *event)
 
 void PictureView::startDrag()
 {
-    // The symbol never moves: the drag carries only which symbol it is, and
-    // shows the symbol itself under the pointer.
+    // The symbol never moves: the drop takes the symbol from the drag's
+    // source; the drag only marks itself as one of ours and shows the symbol
+    // under the pointer.
     auto *mime = new QMimeData;
-    mime->setData(SymbolMimeType, control_.key().toUtf8());
+    mime->setData(SymbolMimeType, {});
     const qreal ratio = devicePixelRatioF();
     QPixmap pixmap(size() * ratio);
     pixmap.setDevicePixelRatio(ratio);
@@ -171,7 +169,7 @@ void PictureView::startDrag()
         painter.setRenderHint(QPainter::Antialiasing);
         assets::paint(painter, QRectF(QPointF(0, 0), QSizeF(size())), picture_);
     }
-    control_.form().controlDragStarted(control_);
+    emit control_.dragStarted();
     auto *drag = new QDrag(this);
     drag->setMimeData(mime);
     drag->setPixmap(pixmap);
@@ -215,7 +213,7 @@ void PictureView::dropEvent(QDropEvent *event)
         return;
     }
     event->acceptProposedAction();
-    control_.form().controlDropped(control_, *source);
+    emit control_.dropped(*source);
 }
 
 }  // namespace zorbatel

@@ -1,0 +1,58 @@
+#include "StartUp.h"
+
+#include "CommandLine.h"
+#include "Edition.h"
+#include "Main.h"
+#include "Program.h"
+#include "forms/SwitchScanner.h"
+#include "services/DesktopServices.h"
+#include "services/FontConfigWarmUp.h"
+#include "services/NoDisplayGuard.h"
+#include "services/SingleInstance.h"
+
+#include <QApplication>
+
+#include <optional>
+
+namespace zorbatel {
+
+int runProgram(Edition &edition, int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine line = parseCommandLine(arguments, edition);
+    if (const auto status = answerCommandLine(line, edition))
+        return *status;
+    if (line.setUpCommand) {
+        // No display and no lock: these run under sudo on a machine being set up.
+        const QCoreApplication core(argc, argv);
+        return edition.runCommand(line, QCoreApplication::applicationDirPath()).value_or(ExitUsage);
+    }
+    const QString name = edition.programName();
+    FontConfigWarmUp fonts;
+    NoDisplayGuard noDisplay(name);
+    QApplication app(argc, argv);
+    noDisplay.release();
+    // One copy per user and display: copies on other displays run side by side.
+    std::optional<SingleInstance> instance;
+    if (edition.runsOnce())
+        instance.emplace(name, currentDisplay(arguments));
+    fonts.wait();
+    QApplication::setApplicationName(name);
+    DesktopServices services(name);
+    RandomSource random;
+    Program program(edition, services, random);
+    if (!Main(program, instance && instance->anotherCopyRuns())) {
+        instance->askRunningCopyToShow();
+        return ExitDone;
+    }
+    if (instance)
+        instance->answerLaterStarts([&program] { showCurrentWindow(program); });
+    std::optional<SwitchScanner> scanner;
+    if (line.scanIntervalMs)
+        scanner.emplace(program, *line.scanIntervalMs);
+    return QApplication::exec();
+}
+
+}  // namespace zorbatel

@@ -1,0 +1,50 @@
+#include "ScoreDisplay.h"
+
+#include "AccessibleTexts.h"
+#include "ExerciseNames.h"
+
+#include "shell/forms/Form.h"
+
+namespace zorbatel {
+
+void ScoreDisplay::attach(const Form &window)
+{
+    window_ = &window;
+    rightCount_ = window.control(names::exercise::RightCount);
+    wrongCount_ = window.control(names::exercise::WrongCount);
+    rightFace_ = window.control(names::exercise::RightFace);
+    wrongFace_ = window.control(names::exercise::WrongFace);
+}
+
+void ScoreDisplay::showCount(Count count, int value, CountStyle style)
+{
+    Control *label = count == Count::Right ? rightCount_ : wrongCount_;
+    if (!label)
+        return;
+    const auto number = static_cast<std::int16_t>(value);
+    label->setCaption(QString::fromStdString(style == CountStyle::AfterAnswer ? Scoreboard::answerLabel(number)
+                                                                              : Scoreboard::plainLabel(number)));
+    label->setAccessibleName(
+        AccessibleTexts::text(*window_, count == Count::Right ? "RightCount" : "WrongCount").arg(value));
+    label->announce();
+}
+
+void ScoreDisplay::showFace(bool right)
+{
+    if (rightFace_)
+        rightFace_->setVisible(right);
+    if (wrongFace_)
+        wrongFace_->setVisible(!right);
+    if (Control *face = right ? rightFace_ : wrongFace_)
+        face->announce();
+}
+
+void ScoreDisplay::nameFaces()
+{
+    if (rightFace_)
+        rightFace_->setAccessibleName(AccessibleTexts::text(*window_, "FaceRight"));
+    if (wrongFace_)
+        wrongFace_->setAccessibleName(AccessibleTexts::text(*window_, "FaceWrong"));
+}
+
+}  // namespace zorbatel
