@@ -2,8 +2,10 @@
 // opening an exercise window from the menu and going back add to it; in
 // process and offscreen. The real programs' memory at the menu under X is
 // measured by startup/startup_bench.sh.
-#include "support/DrivenProgram.h"
 #include "support/Figures.h"
+
+#include "shell/Main.h"
+#include "tests/support/ProgramFixture.h"
 
 #include "shell/exercise/ExerciseWindow.h"
 
@@ -11,24 +13,26 @@
 #include <QLocale>
 
 using namespace zorbatel;
-using zorbatel::bench::DrivenProgram;
+using zorbatel::testing::ProgramFixture;
 
 namespace {
 
 constexpr int ExerciseCount = 10;
 constexpr double TargetGrowthMiB = 2;
 
-void cycle(DrivenProgram &driven, int exercise)
+void cycle(ProgramFixture &driven, int exercise)
 {
-    DrivenProgram::returnToMenu(driven.openFromMenu(exercise));
-    DrivenProgram::settle();
+    ProgramFixture::returnToMenu(driven.openFromMenu(exercise));
+    ProgramFixture::settle();
 }
 
-void measureEdition(Edition edition, const QString &programName, int cycles)
+void measureEdition(int edition, const QString &programName, int cycles)
 {
-    DrivenProgram driven(edition, QStringLiteral(ZORBATEL_PROGRAM_DIR));
-    DrivenProgram::click(driven.start(), QStringLiteral("BottoneAvvio"));
-    DrivenProgram::settle();
+    ProgramFixture driven(edition);
+    driven.services.folder = QStringLiteral(ZORBATEL_PROGRAM_DIR);
+    Main(driven.program, false);
+    ProgramFixture::click(driven.startWindow(), names::start::Go);
+    ProgramFixture::settle();
     bench::printInfo(programName + QStringLiteral(" in-process (offscreen), at the menu"), bench::residentMiB(),
                      QStringLiteral("MiB"));
     // Every window once, so that what is made once per run is there already.
@@ -58,6 +62,6 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const QString program = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("zorbatel2");
     const int cycles = argc > 2 ? QByteArray(argv[2]).toInt() : 10000;
-    measureEdition(program == QLatin1String("zorbatel") ? Edition::One : Edition::Two, program, cycles);
+    measureEdition(program == QLatin1String("zorbatel") ? 1 : 2, program, cycles);
     return 0;
 }

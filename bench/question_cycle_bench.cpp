@@ -1,15 +1,16 @@
 // Time of one question cycle in each kind of exercise window of both
 // programs, offscreen: the right answer (one button, or a drop on each of the
 // five rows), "avanti", and the new question painted.
-#include "support/DrivenProgram.h"
 #include "support/Figures.h"
+
+#include "tests/support/ProgramFixture.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPixmap>
 
 using namespace zorbatel;
-using zorbatel::bench::DrivenProgram;
+using zorbatel::testing::ProgramFixture;
 
 namespace {
 
@@ -19,32 +20,32 @@ constexpr double TargetMilliseconds = 4;
 // "avanti" always asks again in the same window.
 constexpr int WrongAnswersThatHoldTheWindow = 7;
 
-double medianCycle(DrivenProgram &driven, int exercise)
+double medianCycle(ProgramFixture &driven, int exercise)
 {
-    ExerciseWindow &window = driven.exercise(exercise);
-    window.show();
+    Form &window = driven.showWindow(exercise);
     for (int i = 0; i < WrongAnswersThatHoldTheWindow; ++i)
-        DrivenProgram::answerWrong(window);
+        driven.answerWrong(window);
     std::vector<double> cycles;
     QElapsedTimer timer;
     for (int i = 0; i < Cycles; ++i) {
         timer.start();
-        DrivenProgram::answerRight(window);
-        DrivenProgram::goOn(window);
+        driven.answerRight(window);
+        ProgramFixture::goOn(window);
         const QPixmap painted = window.window()->grab();
         cycles.push_back(timer.nsecsElapsed() / 1e6);
         if (i % 100 == 0)
             driven.forgetRecords();
     }
     window.close();
-    DrivenProgram::settle();
+    ProgramFixture::settle();
     return bench::median(cycles);
 }
 
-void measureEdition(Edition edition, const QString &programName)
+void measureEdition(int edition)
 {
-    DrivenProgram driven(edition, QStringLiteral(ZORBATEL_PROGRAM_DIR));
-    driven.start().close();
+    ProgramFixture driven(edition);
+    driven.services.folder = QStringLiteral(ZORBATEL_PROGRAM_DIR);
+    const QString programName = driven.editionObject().programName();
     const struct {
         QString label;
         int exercise;
@@ -60,6 +61,7 @@ void measureEdition(Edition edition, const QString &programName)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    DrivenProgram::forEachEdition(measureEdition);
+    for (int edition : {2, 1})
+        measureEdition(edition);
     return 0;
 }

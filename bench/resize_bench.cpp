@@ -6,7 +6,7 @@
 #include "edition2/scaling/clsResize.h"
 #include "shell/Program.h"
 #include "shell/forms/Form.h"
-#include "tests/support/RecordingServices.h"
+#include "tests/support/ProgramFixture.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -47,9 +47,8 @@ double meanPassMilliseconds(Form &window)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    testing::RecordingServices services;
-    RandomSource random;
-    Program program(Edition::Two, services, random);
+    testing::ProgramFixture driven(2);
+    Program &program = driven.program;
 
     double slowest = 0;
     for (int number = 1; number <= edition2::ExerciseCount; ++number) {

@@ -4,10 +4,11 @@
 // (grab) and the next posted event served. The first answer starts the
 // audio system; the others play their sounds while it is still stuck. The
 // same answers without sounds come first, as the figures to compare with.
-#include "shell/services/DesktopServices.h"
-#include "support/DrivenProgram.h"
 #include "support/Figures.h"
+
+#include "shell/services/DesktopServices.h"
 #include "tests/support/NextEvent.h"
+#include "tests/support/ProgramFixture.h"
 #include "tests/support/StalledAudioServer.h"
 
 #include <QApplication>
@@ -17,7 +18,7 @@
 #include <functional>
 
 using namespace zorbatel;
-using zorbatel::bench::DrivenProgram;
+using zorbatel::testing::ProgramFixture;
 
 namespace {
 
@@ -27,18 +28,15 @@ constexpr int Answers = 400;
 constexpr int FirstAnswers = 10;
 constexpr double OneFrameMilliseconds = 16.7;
 
-double timedAnswer(ExerciseWindow &window, void (*answer)(ExerciseWindow &))
+double timedAnswer(Form &window, const std::function<void()> &answer)
 {
     QElapsedTimer timer;
     timer.start();
-    answer(window);
+    answer();
     const QPixmap painted = window.window()->grab();
     testing::serveNextEvent();
     return timer.nsecsElapsed() / 1e6;
 }
-
-void answerWrong(ExerciseWindow &window) { DrivenProgram::answerWrong(window); }
-void answerRight(ExerciseWindow &window) { DrivenProgram::answerRight(window); }
 
 struct Figures {
     double first = 0;  // the answer that starts the audio system
@@ -46,22 +44,22 @@ struct Figures {
 };
 
 // The first answer, then `more` right and wrong answers by turns.
-Figures answers(DrivenProgram &driven, int more)
+Figures answers(ProgramFixture &driven, int more)
 {
-    driven.start().close();
-    ExerciseWindow &window = driven.exercise(1);
-    window.show();
+    Form &window = driven.showWindow(1);
+    const auto answerWrong = [&] { driven.answerWrong(window); };
+    const auto answerRight = [&] { driven.answerRight(window); };
     Figures figures;
     figures.first = timedAnswer(window, answerWrong);
     for (int i = 0; i < more / 2; ++i) {
         figures.others.push_back(timedAnswer(window, answerRight));
-        DrivenProgram::goOn(window);
+        ProgramFixture::goOn(window);
         figures.others.push_back(timedAnswer(window, answerWrong));
         if (i % 100 == 0)
             driven.forgetRecords();
     }
     window.close();
-    DrivenProgram::settle();
+    ProgramFixture::settle();
     return figures;
 }
 
@@ -80,18 +78,19 @@ std::pair<Figures, std::vector<double>> firstAnswers(const std::function<Figures
     return {whole, firsts};
 }
 
-void measureEdition(Edition edition, const QString &programName)
+void measureEdition(int edition, const QString &programName)
 {
     // Without sounds first: the same answers with the pictures and fonts
     // already at hand, to compare with.
     const auto [without, firstWithout] = firstAnswers([&](int more) {
-        DrivenProgram silent(edition, QStringLiteral(ZORBATEL_PROGRAM_DIR));
+        ProgramFixture silent(edition);
+        silent.services.folder = QStringLiteral(ZORBATEL_PROGRAM_DIR);
         return answers(silent, more);
     });
     const auto [with, firstWith] = firstAnswers([&](int more) {
         // The benchmark runs from the program folder, beside the sound module and sounds.
         DesktopServices services(programName);
-        DrivenProgram driven(edition, services);
+        ProgramFixture driven(edition, services);
         return answers(driven, more);
     });
 
@@ -119,6 +118,7 @@ int main(int argc, char *argv[])
     if (!server.listening())
         qFatal("cannot make the stalled sound server");
     QApplication app(argc, argv);
-    DrivenProgram::forEachEdition(measureEdition);
+    measureEdition(2, QStringLiteral("zorbatel2"));
+    measureEdition(1, QStringLiteral("zorbatel"));
     return 0;
 }

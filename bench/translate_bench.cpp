@@ -7,7 +7,7 @@
 #include "shell/Program.h"
 #include "shell/files/ProfileFile.h"
 #include "shell/forms/Form.h"
-#include "tests/support/RecordingServices.h"
+#include "tests/support/ProgramFixture.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -86,12 +86,10 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QTemporaryDir folder;
-    testing::RecordingServices services;
-    services.folder = folder.path();
-    RandomSource random;
-    Program program(Edition::Two, services, random);
-    language::LanguageModule module(program,
-                                    language::LanguageSettingStore(folder.filePath("user"), folder.filePath("class")));
+    testing::ProgramFixture driven(2,
+                                   language::LanguageSettingStore(folder.filePath("user"), folder.filePath("class")));
+    driven.services.folder = folder.path();
+    language::LanguageModule &module = static_cast<edition2::Edition2 &>(driven.editionObject()).language();
 
     const FormDesign design = largestWindow();
     QFile setting(folder.filePath("LangSetting.ini"));
@@ -99,8 +97,7 @@ int main(int argc, char *argv[])
         return 1;
     setting.close();
     module.LoadLanguageSetting();
-    Form &window = program.addForm(std::make_unique<Form>(program, design));
-    window.show();
+    Form &window = driven.loadedWindow(design);
 
     for (const auto &[encoding, bytes] : encodings(translationFile())) {
         QFile file(folder.filePath("English.lng"));

@@ -2,8 +2,10 @@
 // one: the desktop's Italian unless a choice is stored) over each kind of
 // edition 2 window, as the program does at every Load: read and parse the
 // file, then set the texts of every control. The 64,000-byte case is translate_bench.
-#include "support/DrivenProgram.h"
 #include "support/Figures.h"
+
+#include "shell/Main.h"
+#include "tests/support/ProgramFixture.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -11,14 +13,14 @@
 #include <cstdio>
 
 using namespace zorbatel;
-using zorbatel::bench::DrivenProgram;
+using zorbatel::testing::ProgramFixture;
 
 namespace {
 
 constexpr int Walks = 500;
 constexpr double TargetMilliseconds = 2;
 
-double medianWalk(LanguageSupport &language, Form &window)
+double medianWalk(language::LanguageModule &language, Form &window)
 {
     window.show();
     std::vector<double> walks;
@@ -29,7 +31,7 @@ double medianWalk(LanguageSupport &language, Form &window)
         walks.push_back(timer.nsecsElapsed() / 1e6);
     }
     window.close();
-    DrivenProgram::settle();
+    ProgramFixture::settle();
     return bench::median(walks);
 }
 
@@ -41,25 +43,25 @@ int main(int argc, char *argv[])
     // without one would leave nothing to translate.
     qputenv("LANGUAGE", "it");
     QApplication app(argc, argv);
-    DrivenProgram driven(Edition::Two, QStringLiteral(ZORBATEL_PROGRAM_DIR));
-    Program &program = driven.program();
-    if (program.language->LanguageString(QStringLiteral("0001")).isEmpty()) {
+    ProgramFixture driven(2);
+    driven.services.folder = QStringLiteral(ZORBATEL_PROGRAM_DIR);
+    Main(driven.program, false);
+    language::LanguageModule &language = static_cast<edition2::Edition2 &>(driven.editionObject()).language();
+    if (language.LanguageString(QStringLiteral("0001")).isEmpty()) {
         std::fprintf(stderr, "no language file in use: nothing to measure\n");
         return 1;
     }
-    for (Form *window : program.loadedForms())
-        window->close();
-    DrivenProgram::settle();
+    driven.startWindow().close();
+    ProgramFixture::settle();
     const struct {
         QString label;
-        QString window;
-    } kinds[] = {{QStringLiteral("start window"), QStringLiteral("FormAvvio")},
-                 {QStringLiteral("menu window"), QStringLiteral("FormMenu")},
-                 {QStringLiteral("answer-button window"), QStringLiteral("FormZorbatel1")},
-                 {QStringLiteral("drag-and-drop window"), QStringLiteral("FormZorbatel6")}};
+        Form &window;
+    } kinds[] = {{QStringLiteral("start window"), driven.startWindow()},
+                 {QStringLiteral("menu window"), driven.menu()},
+                 {QStringLiteral("answer-button window"), driven.window(1)},
+                 {QStringLiteral("drag-and-drop window"), driven.window(6)}};
     for (const auto &kind : kinds)
         bench::printFigure(QStringLiteral("zorbatel2 TranslateWindow, its language file, ") + kind.label,
-                           medianWalk(*program.language, *program.form(kind.window)), QStringLiteral("ms"),
-                           TargetMilliseconds);
+                           medianWalk(language, kind.window), QStringLiteral("ms"), TargetMilliseconds);
     return 0;
 }

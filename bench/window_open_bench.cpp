@@ -1,14 +1,15 @@
 // Time to open each kind of window of both programs, offscreen: Load and
 // Activate (show), then the first paint of the whole window (grab).
-#include "support/DrivenProgram.h"
 #include "support/Figures.h"
+
+#include "tests/support/ProgramFixture.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPixmap>
 
 using namespace zorbatel;
-using zorbatel::bench::DrivenProgram;
+using zorbatel::testing::ProgramFixture;
 
 namespace {
 
@@ -17,18 +18,18 @@ constexpr double TargetMilliseconds = 8;
 
 struct Kind {
     QString label;
-    QStringList windows;
+    std::vector<Form *> windows;
 };
 
-QList<Kind> windowKinds()
+QList<Kind> windowKinds(const ProgramFixture &driven)
 {
-    QStringList answers, drags;
+    std::vector<Form *> answers, drags;
     for (int n = 1; n <= 5; ++n)
-        answers << QStringLiteral("FormZorbatel%1").arg(n);
+        answers.push_back(&driven.window(n));
     for (int n = 6; n <= 10; ++n)
-        drags << QStringLiteral("FormZorbatel%1").arg(n);
-    return {{QStringLiteral("start window"), {QStringLiteral("FormAvvio")}},
-            {QStringLiteral("menu window"), {QStringLiteral("FormMenu")}},
+        drags.push_back(&driven.window(n));
+    return {{QStringLiteral("start window"), {&driven.startWindow()}},
+            {QStringLiteral("menu window"), {&driven.menu()}},
             {QStringLiteral("answer-button window"), answers},
             {QStringLiteral("drag-and-drop window"), drags}};
 }
@@ -47,22 +48,20 @@ Opening openAndPaint(Form &window)
     const QPixmap painted = window.window()->grab();
     const qint64 total = timer.nsecsElapsed();
     window.close();
-    DrivenProgram::settle();
+    ProgramFixture::settle();
     return {shown / 1e6, (total - shown) / 1e6};
 }
 
-void measureEdition(Edition edition, const QString &programName)
+void measureEdition(int edition)
 {
-    DrivenProgram driven(edition, QStringLiteral(ZORBATEL_PROGRAM_DIR));
-    for (Form *window : driven.program().loadedForms())
-        window->close();
-    DrivenProgram::settle();
-
-    for (const Kind &kind : windowKinds()) {
+    ProgramFixture driven(edition);
+    driven.services.folder = QStringLiteral(ZORBATEL_PROGRAM_DIR);
+    const QString programName = driven.editionObject().programName();
+    for (const Kind &kind : windowKinds(driven)) {
         std::vector<double> shows, paints, totals;
         double coldest = 0;
-        for (const QString &name : kind.windows) {
-            Form &window = *driven.program().form(name);
+        for (Form *each : kind.windows) {
+            Form &window = *each;
             const Opening cold = openAndPaint(window);
             coldest = std::max(coldest, cold.show + cold.paint);
             for (int i = 0; i < Repeats; ++i) {
@@ -87,6 +86,7 @@ void measureEdition(Edition edition, const QString &programName)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    DrivenProgram::forEachEdition(measureEdition);
+    for (int edition : {2, 1})
+        measureEdition(edition);
     return 0;
 }

@@ -6,7 +6,7 @@ namespace zorbatel::edition1 {
 
 // `zorbatel`: Italian texts, windows maximized with their controls at the
 // design places, sounds always on; copies run side by side.
-class Edition1 final : public Edition {
+class Edition1 : public Edition {
 public:
     QString programName() const override;
     bool runsOnce() const override { return false; }

@@ -13,7 +13,7 @@ namespace zorbatel::edition2 {
 // `zorbatel2`: one copy per user and display, its texts from translation
 // files chosen in a language menu, its windows scaled to cover the screen,
 // and a switch for its sounds.
-class Edition2 final : public Edition {
+class Edition2 : public Edition {
 public:
     explicit Edition2(language::LanguageSettingStore settings = language::LanguageSettingStore());
     ~Edition2() override;

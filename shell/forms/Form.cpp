@@ -25,7 +25,12 @@ bool isMenuKind(ControlKind kind)
 
 Form::Form(FormHost &host, FormDesign design) : host_(host), design_(std::move(design)) {}
 
-Form::~Form() { delete window_.data(); }
+Form::~Form()
+{
+    if (isLoaded())
+        host_.windowUnloaded(*this);
+    delete window_.data();
+}
 
 QWidget *Form::window() const { return window_; }
 

@@ -3,15 +3,10 @@
 // system's accessibility bridge reads it. Edition 2 takes the names from the
 // translation file of the chosen language.
 
-#include "edition1/Windows1.h"
-#include "edition2/Edition2.h"
 #include "shell/Main.h"
 #include "shell/exercise/AccessibleTexts.h"
-#include "shell/exercise/AnswerWindow.h"
 #include "shell/files/ProfileFile.h"
-#include "shell/forms/Control.h"
-#include "shell/forms/Form.h"
-#include "tests/support/RecordingServices.h"
+#include "tests/support/ProgramFixture.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -36,29 +31,23 @@ QString spoken(QObject *object, QAccessible::Text what = QAccessible::Name)
     return face ? face->text(what) : QString();
 }
 
+// Windows by number: 0 the start window, 11 the menu, 1..10 the exercises.
 QString windowName(int number)
 {
-    return number == 0 ? "FormAvvio" : number == 11 ? "FormMenu" : QStringLiteral("FormZorbatel%1").arg(number);
+    return number == 0 ? names::StartWindow : number == 11 ? names::MenuWindow : names::exerciseWindow(number);
 }
 
-// One program, started, with one of its windows open.
+// One program, started, in a language of edition 2 or in edition 1 (no
+// language), with one of its windows open.
 struct Session {
     QTemporaryDir folder;
-    RecordingServices services;
-    RandomSource random;
-    std::unique_ptr<edition2::Edition2> two;
-    std::unique_ptr<Program> one;
+    ProgramFixture f;
     std::optional<files::ProfileValues> file;  // edition 2's chosen translation
 
-    Program &program() { return two ? two->program() : *one; }
-
-    Session(const QString &language)
+    Session(const QString &language) : f(language.isEmpty() ? 1 : 2)
     {
-        services.folder = folder.path();
-        if (language.isEmpty()) {
-            one = std::make_unique<Program>(Edition::One, services, random);
-            edition1::addWindows(*one);
-        } else {
+        f.services.folder = folder.path();
+        if (!language.isEmpty()) {
             for (const QString &name : QDir(TranslationsDir).entryList({"*.lng"}, QDir::Files))
                 QFile::copy(TranslationsDir + u'/' + name, folder.filePath(name));
             QFile setting(folder.filePath("LangSetting.ini"));
@@ -67,17 +56,16 @@ struct Session {
             setting.write("[Language]\r\nCurrentLanguage=" + language.toUtf8() + "\r\n");
             setting.close();
             file = files::readProfile(folder.filePath(language + ".lng"));
-            two = std::make_unique<edition2::Edition2>(services, random);
         }
-        Main(program(), false);
+        Main(f.program, false);
     }
 
-    Form &open(const QString &name)
+    Form &open(int number)
     {
-        Form &start = *program().form("FormAvvio");
-        Form &window = *program().form(name);
+        Form &start = f.startWindow();
+        Form &window = number == 0 ? start : number == 11 ? f.menu() : f.window(number);
         if (&window != &start)
-            program().passTo(window, start);
+            f.program.passTo(window, start);
         return window;
     }
 
@@ -104,19 +92,20 @@ private slots:
     void everyControlIsNamed_data()
     {
         QTest::addColumn<QString>("language");  // empty: edition 1
-        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("number");
         for (const char *language : {"", "Italiano", "English", "Deutsch", "Français", "Español"})
             for (int number = 0; number <= 11; ++number)
                 QTest::addRow("%s %s", *language ? language : "edition 1", qPrintable(windowName(number)))
-                    << QString::fromUtf8(language) << windowName(number);
+                    << QString::fromUtf8(language) << number;
     }
 
     void everyControlIsNamed()
     {
         QFETCH(QString, language);
-        QFETCH(QString, window);
+        QFETCH(int, number);
         Session session(language);
-        Form &form = session.open(window);
+        Form &form = session.open(number);
+        const QString window = form.name();
         QVERIFY(form.isLoaded());
 
         const QString title = spoken(form.window());
@@ -159,18 +148,19 @@ private slots:
         QFETCH(QString, language);
         Session session(language);
         auto strings = [&](const char *key) { return *session.translated("Strings", AccessibleTexts::fileKey(key)); };
-        Form &answers = session.open("FormZorbatel1");
-        QCOMPARE(spoken(answers.control("EtichettaEsatti")->widget()), strings("RightCount").arg(0));
-        QCOMPARE(spoken(answers.control("EtichettaErrati")->widget()), strings("WrongCount").arg(0));
-        QCOMPARE(spoken(answers.control("ComandoIconaSi")->widget()), strings("FaceRight"));
-        QCOMPARE(spoken(answers.control("ComandoIconaNo")->widget()), strings("FaceWrong"));
-        Control *slot = answers.control("PictureDentro", 1);
+        namespace exercise = names::exercise;
+        Form &answers = session.open(1);
+        QCOMPARE(spoken(answers.control(exercise::RightCount)->widget()), strings("RightCount").arg(0));
+        QCOMPARE(spoken(answers.control(exercise::WrongCount)->widget()), strings("WrongCount").arg(0));
+        QCOMPARE(spoken(answers.control(exercise::RightFace)->widget()), strings("FaceRight"));
+        QCOMPARE(spoken(answers.control(exercise::WrongFace)->widget()), strings("FaceWrong"));
+        Control *slot = answers.control(exercise::Slots, 1);
         QCOMPARE(spoken(slot->widget()), strings(qPrintable("Item." + slot->picture())));
 
-        session.program().passTo(*session.program().form("FormZorbatel6"), answers);
-        Form &table = *session.program().form("FormZorbatel6");
-        const QString item = strings(qPrintable("Item." + table.control("Picture2", 2)->picture()));
-        QCOMPARE(spoken(table.control("Image3", 2)->widget()), strings("RowOpen").arg(2).arg(item));
+        Form &table = session.f.window(6);
+        session.f.program.passTo(table, answers);
+        const QString item = strings(qPrintable("Item." + table.control(exercise::RowItems, 2)->picture()));
+        QCOMPARE(spoken(table.control(exercise::DropBoxes, 2)->widget()), strings("RowOpen").arg(2).arg(item));
     }
 
     // Every designed text has its key in every shipped file, in that language.
@@ -193,16 +183,18 @@ private slots:
     // each change (seen over a real session bus by the end-to-end test).
     void countsSayTheirCount()
     {
+        namespace exercise = names::exercise;
         Session session{QString()};
-        Form &form = session.open("FormZorbatel1");
-        const bool insideIsRight = dynamic_cast<AnswerWindow &>(form).question().rightRegion() == edition1::Inside;
-        form.controlClicked(*form.control(insideIsRight ? "BtFuori" : "BtDentro"));
-        QCOMPARE(spoken(form.control("EtichettaErrati")->widget()), "risposte errate: 1");
-        QCOMPARE(spoken(form.control("EtichettaEsatti")->widget()), "risposte esatte: 0");
-        form.controlClicked(*form.control(insideIsRight ? "BtDentro" : "BtFuori"));
-        QCOMPARE(spoken(form.control("EtichettaEsatti")->widget()), "risposte esatte: 1");
-        form.control("MenuAzzera")->action()->trigger();
-        QCOMPARE(spoken(form.control("EtichettaErrati")->widget()), "risposte errate: 0");
+        Form &form = session.open(1);
+        // Edition 1's slots 1 to 15 lie inside its line.
+        const int inside = ProgramFixture::visibleSlots(form).front() <= 15 ? edition1::Inside : edition1::Outside;
+        ProgramFixture::click(session.f.answerButton(form, 1 - inside));
+        QCOMPARE(spoken(form.control(exercise::WrongCount)->widget()), "risposte errate: 1");
+        QCOMPARE(spoken(form.control(exercise::RightCount)->widget()), "risposte esatte: 0");
+        ProgramFixture::click(session.f.answerButton(form, inside));
+        QCOMPARE(spoken(form.control(exercise::RightCount)->widget()), "risposte esatte: 1");
+        ProgramFixture::click(form, exercise::Reset);
+        QCOMPARE(spoken(form.control(exercise::WrongCount)->widget()), "risposte errate: 0");
     }
 };
 

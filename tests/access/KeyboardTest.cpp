@@ -2,7 +2,7 @@
 // the focus goes after each step of a question, the focus ring, and switch
 // scanning.
 
-#include "PlayedGame.h"
+#include "tests/support/ProgramFixture.h"
 
 #include "shell/Feedback.h"
 #include "shell/forms/SwitchScanner.h"
@@ -15,6 +15,7 @@
 using namespace zorbatel;
 using namespace zorbatel::testing;
 using V = ScriptedValues;
+using F = ProgramFixture;
 
 namespace {
 
@@ -62,29 +63,22 @@ double contrast(QColor a, QColor b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// Windows of both editions, opened with a first question whose answer is known.
-struct Windows {
-    Edition2Fixture two;
-    Edition1Fixture one;
-    Form &open(int edition, const QString &which)
-    {
-        if (edition == 2) {
-            if (which == "start" || which == "menu") {
-                Form &form = *two.program().form(which == "start" ? "FormAvvio" : "FormMenu");
-                form.show();
-                return form;
-            }
-            const int n = which.toInt();
-            return n <= 5 ? two.open(n, {V::slot(6)}) : two.open(n, PlayedGame::DragWindowRows({1, 1, 1, 1, 1}));
-        }
-        if (which == "start" || which == "menu") {
-            Form &form = one.form(which == "start" ? "FormAvvio" : "FormMenu");
-            form.show();
-            return form;
-        }
-        return one.open(which.toInt());
+// A window of the program: "start", "menu", or an exercise by number,
+// opened with a first question whose answer is known (edition 2's answer
+// windows show slot 6, the drag windows every row in region 1).
+Form &openWindow(F &f, const QString &which)
+{
+    if (which == "start" || which == "menu") {
+        Form &form = which == "start" ? f.startWindow() : f.menu();
+        form.show();
+        return form;
     }
-};
+    const int n = which.toInt();
+    return n > 5 ? f.open(n, f.rows({1, 1, 1, 1, 1})) : f.edition() == 2 ? f.open(n, {V::slot(6)}) : f.open(n);
+}
+
+// Exercise 6 with every row in region 1.
+Form &openTable(F &f) { return f.open(6, f.rows({1, 1, 1, 1, 1})); }
 
 }  // namespace
 
@@ -118,8 +112,8 @@ private slots:
         QFETCH(int, edition);
         QFETCH(QString, window);
         QFETCH(QStringList, order);
-        Windows w;
-        Form &form = w.open(edition, window);
+        F f(edition);
+        Form &form = openWindow(f, window);
 
         QCOMPARE(focusKey(form), order.first());
         QCOMPARE(walk(form, Qt::Key_Tab, order.size()), order.mid(1) << order.first());
@@ -130,18 +124,18 @@ private slots:
 
     void arrowsStayInTheirGroup()
     {
-        PlayedGame game(2, {1, 1, 1, 1, 1});
-        Form &form = game.window();
+        F f(2);
+        Form &form = openTable(f);
         QCOMPARE(walk(form, Qt::Key_Right, 4), (QStringList{"Image1(1)", "Image1(2)", "Image1(3)", "Image1(0)"}));
         QCOMPARE(walk(form, Qt::Key_Up, 1), QStringList{"Image1(3)"});
-        game.box(5).widget()->setFocus();
+        F::box(form, 5).widget()->setFocus();
         QCOMPARE(walk(form, Qt::Key_Down, 2), (QStringList{"Image3(1)", "Image3(2)"}));
     }
 
     // Slot 6 lies inside the red line: BtDentroRosso is right.
     void answerWindowFocusFollowsTheChild()
     {
-        Edition2Fixture f;
+        F f(2);
         Form &form = f.open(1, {V::slot(6)});
         QCOMPARE(focusKey(form), "BtFuori");
 
@@ -173,40 +167,40 @@ private slots:
     void dragWindowFocusFollowsTheChild()
     {
         QFETCH(int, edition);
-        PlayedGame game(edition, {1, 1, 1, 1, 1});
-        Form &form = game.window();
+        F f(edition);
+        Form &form = openTable(f);
         const QString first = focusKey(form);
-        QCOMPARE(first, game.symbol(0).key());
+        QCOMPARE(first, f.symbol(form, 0).key());
 
         press(form, Qt::Key_Space);  // picks symbol 0
-        QCOMPARE(game.held(), 0);
+        QCOMPARE(f.heldSymbol(form), 0);
         QCOMPARE(focusKey(form), "Image3(1)");
         press(form, Qt::Key_Return);  // wrong: counted, still held, still here
-        QCOMPARE(game.window().scoreboard().wrong(), 1);
-        QCOMPARE(game.held(), 0);
+        QCOMPARE(F::score(form).wrong(), 1);
+        QCOMPARE(f.heldSymbol(form), 0);
         QCOMPARE(focusKey(form), "Image3(1)");
         press(form, Qt::Key_Escape);  // back to the symbol
-        QCOMPARE(game.held(), -1);
+        QCOMPARE(f.heldSymbol(form), -1);
         QCOMPARE(focusKey(form), first);
 
         press(form, Qt::Key_Right);
-        const QString right = game.symbol(1).key();
+        const QString right = f.symbol(form, 1).key();
         QCOMPARE(focusKey(form), right);
         for (int row = 1; row <= 5; ++row) {
             press(form, Qt::Key_Space);
             QCOMPARE(focusKey(form), QStringLiteral("Image3(%1)").arg(row));
             press(form, Qt::Key_Space);
-            QCOMPARE(game.window().scoreboard().correct(), row);
+            QCOMPARE(F::score(form).correct(), row);
             QCOMPARE(focusKey(form), row < 5 ? right : QStringLiteral("Command2"));
         }
         press(form, Qt::Key_Return);  // "avanti": a new question
-        QVERIFY(game.box(1).isEnabled());
+        QVERIFY(F::box(form, 1).isEnabled());
         QCOMPARE(focusKey(form), first);
     }
 
     void ringShowsOnlyAfterKeyboardUse()
     {
-        Edition2Fixture f;
+        F f(2);
         Form &form = f.open(1, {V::slot(6)});
         FocusRing &ring = ringOf(form);
         QVERIFY(ring.isHidden());
@@ -241,8 +235,8 @@ private slots:
     void ringStandsOutOnEveryBackground()
     {
         QFETCH(QColor, background);
-        PlayedGame game(2, {1, 1, 1, 1, 1});
-        Form &form = game.window();
+        F f(2);
+        Form &form = openTable(f);
         form.setBackColor(background);
         press(form, Qt::Key_Tab);
         FocusRing &ring = ringOf(form);
@@ -259,9 +253,9 @@ private slots:
 
     void scanningStepsThroughTheUsableControls()
     {
-        Edition2Fixture f;
+        F f(2);
         Form &form = f.open(1, {V::slot(6)});
-        SwitchScanner scanner(f.program(), 1500);
+        SwitchScanner scanner(f.program, 1500);
         QStringList met;
         for (int i = 0; i < 4; ++i) {
             scanner.step();
@@ -289,7 +283,7 @@ private slots:
 
     void scanningMovesByItself()
     {
-        Edition1Fixture f;
+        F f(1);
         Form &form = f.open(1);
         SwitchScanner scanner(f.program, 500);
         QCOMPARE(focusKey(form), "BtDentro");

@@ -4,91 +4,88 @@
 // the other way with drops, from the same draws, and compares all a child
 // sees and hears.
 
-#include "PlayedGame.h"
-
-#include "shell/forms/widgets/PictureView.h"
+#include "tests/support/ProgramFixture.h"
 
 using namespace zorbatel;
 using namespace zorbatel::testing;
 
 namespace {
 
+using F = ProgramFixture;
+namespace exercise = names::exercise;
+
 // Row regions of the question asked: region codes for rows 1..5.
 QList<int> rowCodes(int edition) { return edition == 2 ? QList<int>{0, 1, 2, 3, 1} : QList<int>{0, 1, 0, 1, 1}; }
 
+// Exercise 6 opened with those rows.
+Form &openTable(F &f) { return f.open(6, f.rows(rowCodes(f.edition()))); }
+
 // A symbol named by a row: "R2" is the right one for row 2, "W2" a wrong one.
-int symbolOf(const PlayedGame &game, const QString &name)
+int symbolOf(const F &f, const QString &name)
 {
-    const int right = rowCodes(game.edition())[name.mid(1).toInt() - 1];
-    return name.startsWith(u'R') ? right : (right + 1) % game.symbolCount();
+    const int right = rowCodes(f.edition())[name.mid(1).toInt() - 1];
+    return name.startsWith(u'R') ? right : (right + 1) % f.regionCount();
 }
 
 // Plays steps such as "pick:R1 place:1 drop:2:W2 drag:3:R3 escape drawing
 // item avanti reset leave".
-void play(PlayedGame &game, const QString &steps)
+void play(F &f, Form &w, const QString &steps)
 {
     for (const QString &step : steps.split(u' ', Qt::SkipEmptyParts)) {
         const QStringList part = step.split(u':');
         const QString &what = part[0];
         if (what == "pick")
-            game.click(game.symbol(symbolOf(game, part[1])));
+            F::click(f.symbol(w, symbolOf(f, part[1])));
         else if (what == "place")
-            game.click(game.box(part[1].toInt()));
+            F::click(F::box(w, part[1].toInt()));
         else if (what == "drop")
-            game.drop(part[1].toInt(), symbolOf(game, part[2]));
+            F::drop(F::box(w, part[1].toInt()), f.symbol(w, symbolOf(f, part[2])));
         else if (what == "drag")
-            game.drag(part[1].toInt(), symbolOf(game, part[2]));
+            F::drag(F::box(w, part[1].toInt()), f.symbol(w, symbolOf(f, part[2])));
         else if (what == "escape")
-            game.key(Qt::Key_Escape);
+            F::key(w, Qt::Key_Escape);
         else if (what == "drawing")
-            game.click(game.drawing());
+            F::click(f.drawing(w));
         else if (what == "item")
-            game.click(game.control(QStringLiteral("PictureDentro"), game.window().question().rowSlot(1)));
+            F::click(F::control(w, exercise::Slots, F::visibleSlots(w).front()));
         else if (what == "avanti")
-            game.click(game.control(QStringLiteral("Command2")));
+            F::click(w, exercise::GoOn);
         else if (what == "reset")
-            game.command("MenuAzzera");
+            F::click(w, exercise::Reset);
         else if (what == "leave")
-            game.leaveAndComeBack();
+            F::leaveAndComeBack(w);
         else
             qFatal("unknown step %s", qPrintable(step));
     }
 }
 
 // All that a child sees and hears of the question and the score.
-QStringList seen(PlayedGame &game)
+QStringList seen(const F &f, const Form &w)
 {
-    DragDropWindow &w = game.window();
     QStringList facts{
-        QStringLiteral("right %1 wrong %2").arg(w.scoreboard().correct()).arg(w.scoreboard().wrong()),
         QStringLiteral("counts '%1' '%2'")
-            .arg(game.control(QStringLiteral("EtichettaEsatti")).caption(),
-                 game.control(QStringLiteral("EtichettaErrati")).caption()),
-        QStringLiteral("faces %1 %2")
-            .arg(game.control(QStringLiteral("ComandoIconaSi")).isVisible())
-            .arg(game.control(QStringLiteral("ComandoIconaNo")).isVisible()),
-        QStringLiteral("avanti %1").arg(game.control(QStringLiteral("Command2")).isEnabled()),
-        QStringLiteral("sounds ") + game.services().sounds.join(u','),
-        QStringLiteral("messages %1").arg(game.services().messages.size()),
+            .arg(F::caption(w, exercise::RightCount), F::caption(w, exercise::WrongCount)),
+        QStringLiteral("faces %1 %2").arg(F::visible(w, exercise::RightFace)).arg(F::visible(w, exercise::WrongFace)),
+        QStringLiteral("avanti %1").arg(F::enabled(w, exercise::GoOn)),
+        QStringLiteral("sounds ") + f.services.sounds.join(u','),
+        QStringLiteral("messages %1").arg(f.services.messages.size()),
+        QStringLiteral("items %1").arg(QVariant::fromValue(F::visibleSlots(w)).toStringList().join(u',')),
     };
     for (int row = 1; row <= 5; ++row)
-        facts << QStringLiteral("row %1: %2 %3 %4 %5")
+        facts << QStringLiteral("row %1: %2 %3 %4")
                      .arg(row)
-                     .arg(w.question().rowSlot(row))
-                     .arg(game.box(row).picture())
-                     .arg(game.box(row).isEnabled())
-                     .arg(game.box(row).accessibleName());
+                     .arg(F::box(w, row).picture())
+                     .arg(F::box(w, row).isEnabled())
+                     .arg(F::box(w, row).accessibleName());
     return facts;
 }
 
-bool showsHeld(PlayedGame &game, int held)
+bool showsHeld(const F &f, const Form &w, int held)
 {
-    for (int code = 0; code < game.symbolCount(); ++code)
-        if (static_cast<PictureView *>(game.symbol(code).widget())->isSelected() != (code == held))
-            return false;
+    if (f.heldSymbol(w) != held)
+        return false;
     // The pointer carries the held symbol over the window.
-    const bool pointer =
-        game.window().window()->findChild<QWidget *>(QStringLiteral("client"))->testAttribute(Qt::WA_SetCursor);
+    const bool pointer = w.window()->findChild<QWidget *>(QStringLiteral("client"))->testAttribute(Qt::WA_SetCursor);
     return pointer == (held >= 0);
 }
 
@@ -134,28 +131,30 @@ private slots:
         QFETCH(QString, taps);
         QFETCH(QString, drops);
         QFETCH(QString, held);
-        PlayedGame tapped(edition, rowCodes(edition));
-        PlayedGame dropped(edition, rowCodes(edition));
+        F tapped(edition);
+        F dropped(edition);
+        Form &tappedTable = openTable(tapped);
+        Form &droppedTable = openTable(dropped);
 
-        play(tapped, taps);
-        play(dropped, drops);
+        play(tapped, tappedTable, taps);
+        play(dropped, droppedTable, drops);
 
-        QCOMPARE(seen(tapped), seen(dropped));
+        QCOMPARE(seen(tapped, tappedTable), seen(dropped, droppedTable));
         const int heldCode = held.isEmpty() ? -1 : symbolOf(tapped, held);
-        QCOMPARE(tapped.held(), heldCode);
-        QVERIFY(showsHeld(tapped, heldCode));
+        QVERIFY(showsHeld(tapped, tappedTable, heldCode));
     }
 
     // A press and a move past the drag distance is a drag, not a pick.
     void aMovedPressPicksNothing()
     {
-        PlayedGame game(2, rowCodes(2));
-        game.click(game.symbol(1));
-        QCOMPARE(game.held(), 1);
-        QWidget *other = game.symbol(2).widget();
+        F f(2);
+        Form &w = openTable(f);
+        F::click(f.symbol(w, 1));
+        QCOMPARE(f.heldSymbol(w), 1);
+        QWidget *other = f.symbol(w, 2).widget();
         QTest::mousePress(other, Qt::LeftButton, {}, QPoint(5, 5));
         QTest::mouseRelease(other, Qt::LeftButton, {}, QPoint(5 + other->width(), 5));
-        QCOMPARE(game.held(), 1);
+        QCOMPARE(f.heldSymbol(w), 1);
     }
 };
 

@@ -1,7 +1,7 @@
 // The two-button windows of edition 1 (exercises 1 to 5), driven through
 // their real controls.
 
-#include "Edition1Fixture.h"
+#include "tests/support/ProgramFixture.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -10,11 +10,11 @@
 #include <set>
 
 using namespace zorbatel;
-using zorbatel::testing::Edition1Fixture;
+using zorbatel::testing::ProgramFixture;
 
 namespace {
 
-using F = Edition1Fixture;
+using F = ProgramFixture;
 
 const char *rightButton(int slot) { return slot <= 15 ? "BtDentro" : "BtFuori"; }
 const char *wrongButton(int slot) { return slot <= 15 ? "BtFuori" : "BtDentro"; }
@@ -36,7 +36,7 @@ QColor paletteColour(int position) { return Feedback::fromBgr(Feedback::Backgrou
 class AnswerWindowTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Edition1Fixture> f;
+    std::unique_ptr<ProgramFixture> f;
 
     QString failureSound() const { return f->services.folder + QStringLiteral("/suoni/no.wav"); }
     bool isSuccessSound(const QString &path) const
@@ -47,11 +47,15 @@ class AnswerWindowTest : public QObject {
     // Every value gives this slot (and the colour and sound that go with it).
     void alwaysSlot(int slot)
     {
-        f->values = [slot] { return F::valueFor(slot, 30); };
+        f->values.fallback = [slot] { return F::valueFor(slot, 30); };
     }
 
 private Q_SLOTS:
-    void init() { f = std::make_unique<Edition1Fixture>(); }
+    void init()
+    {
+        f = std::make_unique<ProgramFixture>(1);
+        f->values.fallback = [] { return 0.0f; };
+    }
     void cleanup() { f.reset(); }
 
     void freshWindow_data() { F::exerciseRows(1, 5); }
@@ -59,7 +63,7 @@ private Q_SLOTS:
     {
         QFETCH(int, exercise);
         alwaysSlot(7);  // the colour draw of the same value gives position 4
-        ExerciseWindow &w = f->open(exercise);
+        Form &w = f->showWindow(exercise);
         QCOMPARE(F::visibleSlots(w), QList<int>{7});
         QVERIFY(F::enabled(w, "BtDentro"));
         QVERIFY(F::enabled(w, "BtFuori"));
@@ -99,7 +103,7 @@ private Q_SLOTS:
         QFETCH(QString, wrong);
         QFETCH(int, echo);
         alwaysSlot(slot);
-        ExerciseWindow &w = f->open(1);
+        Form &w = f->showWindow(1);
         QCOMPARE(shownSlot(w), slot);
 
         F::click(w, wrong);
@@ -130,13 +134,13 @@ private Q_SLOTS:
     void answeredQuestionTakesNoFurtherAnswer()
     {
         alwaysSlot(4);
-        ExerciseWindow &w = f->open(2);
+        Form &w = f->showWindow(2);
         answerRight(w);
         // Even a click that reached the window past the disabled buttons.
         for (const char *button : {"BtDentro", "BtFuori"})
-            w.controlClicked(F::control(w, QLatin1String(button)));
-        QCOMPARE(w.scoreboard().correct(), 1);
-        QCOMPARE(w.scoreboard().wrong(), 0);
+            emit F::control(w, QLatin1String(button)).clicked();
+        QCOMPARE(F::score(w).correct(), 1);
+        QCOMPARE(F::score(w).wrong(), 0);
         QCOMPARE(f->services.sounds.size(), 1);
         QVERIFY(F::visible(w, "ComandoIconaSi"));
     }
@@ -144,7 +148,7 @@ private Q_SLOTS:
     void everyWrongClickCounts()
     {
         alwaysSlot(3);
-        ExerciseWindow &w = f->open(1);
+        Form &w = f->showWindow(1);
         for (int i = 0; i < 3; ++i)
             F::click(w, "BtFuori");
         QCOMPARE(F::caption(w, "EtichettaErrati"), QStringLiteral(" 3"));
@@ -152,21 +156,21 @@ private Q_SLOTS:
         QCOMPARE(f->services.sounds, QStringList(3, failureSound()));
         F::click(w, "BtDentro");
         QCOMPARE(F::caption(w, "EtichettaEsatti"), QStringLiteral(" 1"));
-        QCOMPARE(w.scoreboard().wrong(), 3);
+        QCOMPARE(F::score(w).wrong(), 3);
     }
 
     void resetWritesPlainZeros()
     {
         alwaysSlot(20);
-        ExerciseWindow &w = f->open(3);
+        Form &w = f->showWindow(3);
         answerWrong(w);
         answerRight(w);
         QCOMPARE(F::caption(w, "EtichettaEsatti"), QStringLiteral(" 1"));
         F::click(w, "MenuAzzera");
         QCOMPARE(F::caption(w, "EtichettaEsatti"), QStringLiteral("0"));
         QCOMPARE(F::caption(w, "EtichettaErrati"), QStringLiteral("0"));
-        QCOMPARE(w.scoreboard().correct(), 0);
-        QCOMPARE(w.scoreboard().wrong(), 0);
+        QCOMPARE(F::score(w).correct(), 0);
+        QCOMPARE(F::score(w).wrong(), 0);
         F::click(w, "Command2");
         answerRight(w);
         QCOMPARE(F::caption(w, "EtichettaEsatti"), QStringLiteral(" 1"));
@@ -175,7 +179,7 @@ private Q_SLOTS:
     void resetWhenAnsweredKeepsAvanti()
     {
         alwaysSlot(9);
-        ExerciseWindow &w = f->open(1);
+        Form &w = f->showWindow(1);
         answerRight(w);
         F::click(w, "MenuAzzera");
         QVERIFY(F::enabled(w, "Command2"));
@@ -194,9 +198,9 @@ private Q_SLOTS:
     void sameSlotAgainOnANewColour()
     {
         alwaysSlot(20);
-        ExerciseWindow &w = f->open(4);
+        Form &w = f->showWindow(4);
         answerRight(w);
-        f->queued = {F::valueFor(1, 18), F::valueFor(20, 30)};
+        f->values.queued = {F::valueFor(1, 18), F::valueFor(20, 30)};
         F::click(w, "Command2");
         QCOMPARE(F::visibleSlots(w), QList<int>{20});
         QCOMPARE(w.backColor(), paletteColour(1));
@@ -222,7 +226,7 @@ private Q_SLOTS:
         QFETCH(int, wrong);
         QFETCH(int, rightToMove);
         f->spreadValues();
-        ExerciseWindow &w = f->open(1);
+        Form &w = f->showWindow(1);
         for (int i = 0; i < wrong; ++i)
             answerWrong(w);
         const int answers = rightToMove ? rightToMove : 45;
@@ -233,7 +237,7 @@ private Q_SLOTS:
             if (!w.isLoaded())
                 break;
         }
-        QCOMPARE(f->exercise(2).isLoaded(), rightToMove != 0);
+        QCOMPARE(f->window(2).isLoaded(), rightToMove != 0);
     }
 
     void tenRightAnswersOpenTheNextExercise_data()
@@ -249,17 +253,19 @@ private Q_SLOTS:
         QFETCH(int, exercise);
         QFETCH(int, slotsOfNext);
         f->spreadValues();
-        ExerciseWindow &w = f->open(exercise);
+        Form &w = f->showWindow(exercise);
         for (int k = 0; k < 10; ++k) {
             answerRight(w);
             F::click(w, "Command2");
         }
-        ExerciseWindow &next = f->exercise(exercise + 1);
+        Form &next = f->window(exercise + 1);
         QCOMPARE(f->program.loadedForms(), std::vector<Form *>{&next});
         QCOMPARE(F::visibleSlots(next).size(), slotsOfNext);
         QCOMPARE(F::caption(next, "EtichettaEsatti"), QStringLiteral("0"));
-        // The counts stay with the window that earned them.
-        QCOMPARE(w.scoreboard().correct(), 10);
+        // The counts stay with the window that earned them: it shows them
+        // when it opens again.
+        w.show();
+        QCOMPARE(F::score(w).correct(), 10);
     }
 
     void slotZeroNeverShows_data() { F::exerciseRows(1, 5); }
@@ -267,7 +273,7 @@ private Q_SLOTS:
     {
         QFETCH(int, exercise);
         f->spreadValues();
-        ExerciseWindow &w = f->open(exercise);
+        Form &w = f->showWindow(exercise);
         for (int i = 0; i < 7; ++i)  // so the window never moves on
             answerWrong(w);
         std::set<int> seen;

@@ -2,18 +2,18 @@
 // handed to the window as the drag machinery hands them; the real mouse
 // drag is left to the end-to-end tests.
 
-#include "Edition1Fixture.h"
+#include "tests/support/ProgramFixture.h"
 
 #include <QtTest>
 
 #include <memory>
 
 using namespace zorbatel;
-using zorbatel::testing::Edition1Fixture;
+using zorbatel::testing::ProgramFixture;
 
 namespace {
 
-using F = Edition1Fixture;
+using F = ProgramFixture;
 
 constexpr float InsideValue = 0.25f;   // a row draw of 1: inside
 constexpr float OutsideValue = 0.75f;  // a row draw of 2: outside
@@ -47,14 +47,14 @@ QString boxPicture(const Form &window, int row) { return F::control(window, QStr
 class DragDropWindowTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Edition1Fixture> f;
+    std::unique_ptr<ProgramFixture> f;
 
     // The next question: a colour, then rows 1 to 5 ('I' inside, 'O' outside).
     void queueQuestion(const char *rows)
     {
-        f->queued.push_back(0.0f);
+        f->values.queued.push_back(0.0f);
         for (const char *r = rows; *r; ++r)
-            f->queued.push_back(*r == 'I' ? InsideValue : OutsideValue);
+            f->values.queued.push_back(*r == 'I' ? InsideValue : OutsideValue);
     }
 
     void expectUntouched(const Form &w)
@@ -70,7 +70,11 @@ class DragDropWindowTest : public QObject {
     }
 
 private Q_SLOTS:
-    void init() { f = std::make_unique<Edition1Fixture>(); }
+    void init()
+    {
+        f = std::make_unique<ProgramFixture>(1);
+        f->values.fallback = [] { return 0.0f; };
+    }
     void cleanup() { f.reset(); }
 
     void freshWindow_data() { F::exerciseRows(6, 10); }
@@ -78,7 +82,7 @@ private Q_SLOTS:
     {
         QFETCH(int, exercise);
         f->spreadValues();
-        ExerciseWindow &w = f->open(exercise);
+        Form &w = f->showWindow(exercise);
         QCOMPARE(F::visibleSlots(w).size(), 5);
         for (int row = 1; row <= 5; ++row)
             QVERIFY(rowSlot(w, row) != 0);
@@ -102,7 +106,7 @@ private Q_SLOTS:
         QFETCH(QString, rows);
         QFETCH(QList<int>, shown);
         queueQuestion(qPrintable(rows));
-        ExerciseWindow &w = f->open(7);
+        Form &w = f->showWindow(7);
         QList<int> visible = F::visibleSlots(w);
         std::sort(visible.begin(), visible.end());
         QCOMPARE(visible, shown);
@@ -112,7 +116,7 @@ private Q_SLOTS:
     void oneItemPerRowInEveryQuestion()
     {
         f->spreadValues();
-        ExerciseWindow &w = f->open(10);
+        Form &w = f->showWindow(10);
         bool seenInside[6] = {}, seenOutside[6] = {};
         for (int question = 0; question < 100; ++question) {
             QCOMPARE(F::visibleSlots(w).size(), 5);
@@ -126,7 +130,7 @@ private Q_SLOTS:
             F::click(w, "Command2");
         }
         QVERIFY(w.isLoaded());
-        QCOMPARE(w.scoreboard().wrong(), 0);
+        QCOMPARE(F::score(w).wrong(), 0);
         for (int row = 1; row <= 5; ++row)
             QVERIFY(seenInside[row] && seenOutside[row]);
     }
@@ -145,7 +149,7 @@ private Q_SLOTS:
         QFETCH(QString, rows);
         QFETCH(QString, right);
         queueQuestion(qPrintable(rows));
-        ExerciseWindow &w = f->open(8);
+        Form &w = f->showWindow(8);
         const QString failure = f->services.folder + QStringLiteral("/suoni/no.wav");
 
         dropOnRow(w, 3, otherSymbol(right));
@@ -175,7 +179,7 @@ private Q_SLOTS:
     void finishedRowIgnoresDrops()
     {
         queueQuestion("IIIII");
-        ExerciseWindow &w = f->open(9);
+        Form &w = f->showWindow(9);
         dropOnRow(w, 1, QStringLiteral("Image1"));
         dropOnRow(w, 2, QStringLiteral("Image2"));  // wrong: the sad face shows
         const QStringList sounds = f->services.sounds;
@@ -191,7 +195,7 @@ private Q_SLOTS:
     void avantiAtTheFifthRightDrop()
     {
         queueQuestion("OIOIO");
-        ExerciseWindow &w = f->open(6);
+        Form &w = f->showWindow(6);
         for (int row = 1; row <= 4; ++row) {
             answerRow(w, row);
             QVERIFY(!F::enabled(w, "Command2"));
@@ -223,7 +227,7 @@ private Q_SLOTS:
         QFETCH(QString, source);
         QFETCH(int, sourceIndex);
         queueQuestion("IIIII");
-        ExerciseWindow &w = f->open(6);
+        Form &w = f->showWindow(6);
         F::drop(w, target, targetIndex, source, sourceIndex);
         expectUntouched(w);
         QVERIFY(F::visible(w, "ComandoIconaNo"));
@@ -239,7 +243,7 @@ private Q_SLOTS:
     {
         QFETCH(int, exercise);
         queueQuestion("IOOII");
-        ExerciseWindow &w = f->open(exercise);
+        Form &w = f->showWindow(exercise);
         answerQuestion(w);
         queueQuestion("OIIOO");
         F::click(w, "Command2");
@@ -256,27 +260,29 @@ private Q_SLOTS:
 
         answerQuestion(w);
         F::click(w, "Command2");
-        QCOMPARE(f->program.loadedForms(), std::vector<Form *>{&f->exercise(exercise + 1)});
-        QCOMPARE(w.scoreboard().correct(), 10);
+        QCOMPARE(f->program.loadedForms(), std::vector<Form *>{&f->window(exercise + 1)});
+        // The counts stay with the window that earned them.
+        w.show();
+        QCOMPARE(F::score(w).correct(), 10);
     }
 
     void exerciseTenNeverMovesOn()
     {
         f->spreadValues();
-        ExerciseWindow &w = f->open(10);
+        Form &w = f->showWindow(10);
         for (int question = 0; question < 10; ++question) {
             answerQuestion(w);
             F::click(w, "Command2");
             QVERIFY(w.isLoaded());
         }
         QCOMPARE(f->program.loadedForms(), std::vector<Form *>{&w});
-        QCOMPARE(w.scoreboard().correct(), 50);
+        QCOMPARE(F::score(w).correct(), 50);
     }
 
     void resetWithAllRowsRightKeepsAvanti()
     {
         queueQuestion("IIOOI");
-        ExerciseWindow &w = f->open(7);
+        Form &w = f->showWindow(7);
         answerQuestion(w);
         F::click(w, "MenuAzzera");
         QCOMPARE(F::caption(w, "EtichettaEsatti"), QStringLiteral("0"));

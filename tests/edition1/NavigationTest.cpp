@@ -1,7 +1,7 @@
 // Edition 1 from its start: start and menu windows, the exit and
 // return-to-menu questions, the about box, and a window opened again.
 
-#include "Edition1Fixture.h"
+#include "tests/support/ProgramFixture.h"
 
 #include "shell/AuthorCredit.h"
 #include "shell/Main.h"
@@ -11,17 +11,17 @@
 #include <memory>
 
 using namespace zorbatel;
-using zorbatel::testing::Edition1Fixture;
+using zorbatel::testing::ProgramFixture;
 
 namespace {
 
-using F = Edition1Fixture;
+using F = ProgramFixture;
 
 // With every random value 0 the answer windows show slot 1 and the drag
 // windows draw every row inside: the inside answer is the right one.
-void answer(ExerciseWindow &window, bool right)
+void answer(Form &window, bool right)
 {
-    if (window.spec().kind == ExerciseKind::AnswerButtons) {
+    if (window.control(QStringLiteral("BtDentro"))) {
         if (F::enabled(window, "Command2"))
             F::click(window, "Command2");
         F::click(window, right ? "BtDentro" : "BtFuori");
@@ -40,10 +40,10 @@ void answer(ExerciseWindow &window, bool right)
 class NavigationTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Edition1Fixture> f;
+    std::unique_ptr<ProgramFixture> f;
 
     std::vector<Form *> loaded() const { return f->program.loadedForms(); }
-    Form &menu() const { return f->form(QStringLiteral("FormMenu")); }
+    Form &menu() const { return f->menu(); }
 
     // The one message box shown so far, titled as edition 1 titles them all.
     void expectOneMessage(const QString &text, MessageButtons buttons, MessageIcon icon) const
@@ -57,7 +57,11 @@ class NavigationTest : public QObject {
     }
 
 private Q_SLOTS:
-    void init() { f = std::make_unique<Edition1Fixture>(); }
+    void init()
+    {
+        f = std::make_unique<ProgramFixture>(1);
+        f->values.fallback = [] { return 0.0f; };
+    }
     void cleanup() { f.reset(); }
 
     void startsAtTheStartWindow_data()
@@ -70,7 +74,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, anotherCopyRuns);
         QVERIFY(Main(f->program, anotherCopyRuns));
-        Form &start = f->form(QStringLiteral("FormAvvio"));
+        Form &start = f->startWindow();
         QCOMPARE(loaded(), std::vector<Form *>{&start});
         QCOMPARE(start.window()->geometry(), QRect(0, 0, 1024, 768));
         QCOMPARE(start.backColor(), Feedback::fromBgr(Feedback::BackgroundPalette[0]));
@@ -79,7 +83,7 @@ private Q_SLOTS:
     void startButtonOpensTheMenu()
     {
         Main(f->program, false);
-        F::click(f->form(QStringLiteral("FormAvvio")), "BottoneAvvio");
+        F::click(f->startWindow(), "BottoneAvvio");
         QCOMPARE(loaded(), std::vector<Form *>{&menu()});
         QCOMPARE(menu().window()->geometry(), QRect(0, 0, 1024, 768));
     }
@@ -100,7 +104,7 @@ private Q_SLOTS:
         menu().show();
         QCOMPARE(F::control(menu(), button).caption(), QStringLiteral("ZORBATEL %1").arg(exercise));
         F::click(menu(), button);
-        QCOMPARE(loaded(), std::vector<Form *>{&f->exercise(exercise)});
+        QCOMPARE(loaded(), std::vector<Form *>{&f->window(exercise)});
     }
 
     void exitQuestion_data()
@@ -139,7 +143,7 @@ private Q_SLOTS:
     {
         QFETCH(int, exercise);
         QFETCH(bool, yes);
-        ExerciseWindow &w = f->open(exercise);
+        Form &w = f->showWindow(exercise);
         answer(w, false);
         const QList<int> question = F::visibleSlots(w);
         f->services.answers.push_back(yes ? MessageAnswer::Yes : MessageAnswer::No);
@@ -150,12 +154,13 @@ private Q_SLOTS:
         QCOMPARE(f->services.ended, 0);
         if (yes) {
             QCOMPARE(loaded(), std::vector<Form *>{&menu()});
+            w.show();  // the window keeps its counts for when it opens again
         } else {
             QCOMPARE(loaded(), std::vector<Form *>{&w});
             QCOMPARE(F::visibleSlots(w), question);
             QCOMPARE(F::caption(w, "EtichettaErrati"), QStringLiteral(" 1"));
         }
-        QCOMPARE(w.scoreboard().wrong(), 1);
+        QCOMPARE(F::score(w).wrong(), 1);
     }
 
     void aboutBoxIsTheAuthorCreditAlone_data()
@@ -167,7 +172,7 @@ private Q_SLOTS:
     void aboutBoxIsTheAuthorCreditAlone()
     {
         QFETCH(int, exercise);
-        ExerciseWindow &w = f->open(exercise);
+        Form &w = f->showWindow(exercise);
         F::click(w, "MenuInformazioni");
         expectOneMessage(AuthorCredit(f->services.programFolder()), MessageButtons::Ok, MessageIcon::Information);
         if (QTest::currentTestFailed())
@@ -186,7 +191,7 @@ private Q_SLOTS:
     {
         QFETCH(int, exercise);
         QFETCH(QString, button);
-        ExerciseWindow &w = f->open(exercise);
+        Form &w = f->showWindow(exercise);
         answer(w, false);
         for (int i = 0; i < 3; ++i)
             answer(w, true);
@@ -202,8 +207,8 @@ private Q_SLOTS:
         QCOMPARE(F::visibleSlots(w).size(), exercise > 5 ? 5 : 1);
         answer(w, true);
         QCOMPARE(F::caption(w, "EtichettaEsatti"), QStringLiteral(" 4"));
-        QCOMPARE(w.scoreboard().correct(), 4);
-        QCOMPARE(w.scoreboard().wrong(), 1);
+        QCOMPARE(F::score(w).correct(), 4);
+        QCOMPARE(F::score(w).wrong(), 1);
     }
 };
 

@@ -1,17 +1,17 @@
 // Where the designed controls of the edition 1 exercise windows end up.
 
-#include "Edition1Fixture.h"
+#include "tests/support/ProgramFixture.h"
 
 #include <QtTest>
 
 #include <memory>
 
 using namespace zorbatel;
-using zorbatel::testing::Edition1Fixture;
+using zorbatel::testing::ProgramFixture;
 
 namespace {
 
-using F = Edition1Fixture;
+using F = ProgramFixture;
 
 constexpr int SunkenBorder = 2;                       // pixels
 const QRect DesignArea(0, 0, 11970 / 15, 8655 / 15);  // pixels
@@ -56,10 +56,14 @@ QMap<QString, QRect> placesOf(const Form &window)
 class WindowLayoutTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<Edition1Fixture> f;
+    std::unique_ptr<ProgramFixture> f;
 
 private Q_SLOTS:
-    void init() { f = std::make_unique<Edition1Fixture>(); }
+    void init()
+    {
+        f = std::make_unique<ProgramFixture>(1);
+        f->values.fallback = [] { return 0.0f; };
+    }
     void cleanup() { f.reset(); }
 
     // Slot places count from the drawing's top left, inside the border of
@@ -68,10 +72,10 @@ private Q_SLOTS:
     void slotsSitOnTheDrawing()
     {
         QFETCH(int, exercise);
-        ExerciseWindow &w = f->open(exercise);
+        Form &w = f->showWindow(exercise);
         QWidget *drawing = F::control(w, QStringLiteral("Picture1")).widget();
         const QRect inner = drawing->rect().adjusted(SunkenBorder, SunkenBorder, -SunkenBorder, -SunkenBorder);
-        for (const SlotPlace &slot : w.spec().slotTable) {
+        for (const SlotPlace &slot : f->editionObject().exercise(exercise).slotTable) {
             QWidget *box = F::control(w, QStringLiteral("PictureDentro"), slot.number).widget();
             const QString which = QStringLiteral("slot %1").arg(slot.number);
             QCOMPARE(box->parentWidget(), drawing);
@@ -84,11 +88,11 @@ private Q_SLOTS:
     void controlsStayApartInTheDesignArea()
     {
         QFETCH(int, exercise);
-        ExerciseWindow &w = f->open(exercise);
+        Form &w = f->showWindow(exercise);
         for (const Control *c : w.controls())
             if (c->widget() && !c->container())
                 QVERIFY2(DesignArea.contains(c->widget()->geometry()), qPrintable(c->key()));
-        const QStringList keys = separateControls(w.spec());
+        const QStringList keys = separateControls(f->editionObject().exercise(exercise));
         auto isRule = [](const QString &key) { return key.startsWith(QLatin1String("Line")); };
         for (int i = 0; i < keys.size(); ++i)
             for (int j = i + 1; j < keys.size(); ++j)
@@ -102,7 +106,7 @@ private Q_SLOTS:
     void placesDoNotFollowTheScreen()
     {
         QFETCH(int, exercise);
-        ExerciseWindow &w = f->open(exercise);
+        Form &w = f->showWindow(exercise);
         const QMap<QString, QRect> small = placesOf(w);
         w.close();
         f->services.screen = QSizeF(1920 * 15.0, 1080 * 15.0);

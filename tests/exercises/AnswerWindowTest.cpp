@@ -1,7 +1,7 @@
 // The answer-button windows of edition 2 (exercises 1 to 5), driven through
 // their real controls.
 
-#include "Edition2Fixture.h"
+#include "tests/support/ProgramFixture.h"
 
 #include "shell/AuthorCredit.h"
 #include "shell/exercise/DragDropWindow.h"
@@ -24,18 +24,18 @@ QString rightButton(int slot) { return Buttons[(slot - 1) / 5]; }
 
 int shownSlot(const Form &form)
 {
-    const QSet<int> shown = Edition2Fixture::visibleSlots(form);
+    const QList<int> shown = ProgramFixture::visibleSlots(form);
     if (shown.size() != 1)
         qFatal("%s shows %d items", qPrintable(form.name()), int(shown.size()));
     return *shown.begin();
 }
 
-void answerRight(const Form &form) { Edition2Fixture::click(form, rightButton(shownSlot(form))); }
+void answerRight(const Form &form) { ProgramFixture::click(form, rightButton(shownSlot(form))); }
 
 bool buttonsEnabled(const Form &form, bool enabled)
 {
     for (const QString &name : Buttons)
-        if (Edition2Fixture::control(form, name).isEnabled() != enabled)
+        if (ProgramFixture::control(form, name).isEnabled() != enabled)
             return false;
     return true;
 }
@@ -43,8 +43,8 @@ bool buttonsEnabled(const Form &form, bool enabled)
 // Asking: the four answers open, "avanti" shut, no echo.
 bool asking(const Form &form)
 {
-    return buttonsEnabled(form, true) && !Edition2Fixture::control(form, Avanti).isEnabled()
-        && Edition2Fixture::control(form, Echo).picture().isEmpty();
+    return buttonsEnabled(form, true) && !ProgramFixture::control(form, Avanti).isEnabled()
+        && ProgramFixture::control(form, Echo).picture().isEmpty();
 }
 
 }  // namespace
@@ -70,10 +70,10 @@ private slots:
     {
         QFETCH(int, exercise);
         QFETCH(int, slot);
-        Edition2Fixture f;
+        ProgramFixture f;
         Form &form = f.open(exercise, {V::slot(slot)});
 
-        QCOMPARE(f.visibleSlots(form), QSet<int>{slot});
+        QCOMPARE(f.visibleSlots(form), QList<int>{slot});
         QVERIFY(asking(form));
         QVERIFY(f.smiling(form));
         QCOMPARE(f.caption(form, QStringLiteral("EtichettaEsatti")), QStringLiteral("0"));
@@ -93,7 +93,7 @@ private slots:
     void wrongAnswersKeepTheQuestionOpen()
     {
         QFETCH(int, slot);
-        Edition2Fixture f;
+        ProgramFixture f;
         Form &form = f.open(1, {V::slot(slot)});
 
         for (const QString &button : Buttons)
@@ -106,7 +106,7 @@ private slots:
         QCOMPARE(f.caption(form, QStringLiteral("EtichettaEsatti")), QStringLiteral("0"));
         QCOMPARE(f.services.sounds, QStringList(3, f.failureSound()));
         QVERIFY(f.frowning(form));
-        QCOMPARE(f.visibleSlots(form), QSet<int>{slot});
+        QCOMPARE(f.visibleSlots(form), QList<int>{slot});
         QVERIFY(asking(form));
     }
 
@@ -115,7 +115,7 @@ private slots:
     void rightAnswerEndsTheQuestion()
     {
         QFETCH(int, slot);
-        Edition2Fixture f;
+        ProgramFixture f;
         Form &form = f.open(1, {V::slot(slot)});
         const QString right = rightButton(slot);
         const QString wrong = Buttons[(Buttons.indexOf(right) + 1) % 4];
@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(f.score(form).correct(), 1);
         QCOMPARE(f.score(form).wrong(), 1);
         QCOMPARE(f.services.sounds.size(), 2);
-        QCOMPARE(f.visibleSlots(form), QSet<int>{slot});
+        QCOMPARE(f.visibleSlots(form), QList<int>{slot});
     }
 
     void avantiHidesTheOldItemBeforeTheNewDraw_data()
@@ -155,25 +155,25 @@ private slots:
     {
         QFETCH(int, first);
         QFETCH(int, second);
-        Edition2Fixture f;
+        ProgramFixture f;
         Form &form = f.open(1, {V::slot(first)});
         answerRight(form);
 
-        QList<QSet<int>> shownAtDraws;
+        QList<QList<int>> shownAtDraws;
         f.values.onDraw = [&] { shownAtDraws << f.visibleSlots(form); };
         f.nextQuestion({V::slot(second)});
         f.click(form, Avanti);
         f.values.onDraw = nullptr;
 
-        QCOMPARE(shownAtDraws, QList<QSet<int>>(2, QSet<int>{}));
-        QCOMPARE(f.visibleSlots(form), QSet<int>{second});
+        QCOMPARE(shownAtDraws, QList<QList<int>>(2, QList<int>{}));
+        QCOMPARE(f.visibleSlots(form), QList<int>{second});
         QVERIFY(asking(form));
         QVERIFY(f.smiling(form));  // a new question leaves the last face
     }
 
     void resetWhileAnsweredTouchesOnlyTheCounts()
     {
-        Edition2Fixture f;
+        ProgramFixture f;
         Form &form = f.open(1);
         for (int question = 1; question < 10; ++question) {
             answerRight(form);
@@ -183,7 +183,7 @@ private slots:
         const int slot = shownSlot(form);
         const QString echo = f.control(form, Echo).picture();
 
-        f.command(form, QStringLiteral("MenuAzzera"));
+        f.click(form, QStringLiteral("MenuAzzera"));
 
         QCOMPARE(f.score(form).correct(), 0);
         QCOMPARE(f.score(form).wrong(), 0);
@@ -202,12 +202,12 @@ private slots:
         QCOMPARE(f.visibleSlots(form).size(), 1);
     }
 
-    void tenRightAnswersOpenTheNextExercise_data() { Edition2Fixture::addProgressionRows(1, 5); }
+    void tenRightAnswersOpenTheNextExercise_data() { ProgramFixture::addProgressionRows(1, 5); }
 
     void tenRightAnswersOpenTheNextExercise()
     {
         QFETCH(int, exercise);
-        Edition2Fixture f;
+        ProgramFixture f;
         Form &form = f.open(exercise);
         const QString self = QStringLiteral("FormZorbatel%1").arg(exercise);
         for (int question = 1; question < 10; ++question) {
@@ -222,7 +222,9 @@ private slots:
         QCOMPARE(f.loadedWindows(), QStringList{next.name()});
         const qsizetype itemsPerQuestion = dynamic_cast<DragDropWindow *>(&next) ? 5 : 1;
         QCOMPARE(f.visibleSlots(next).size(), itemsPerQuestion);
-        QCOMPARE(f.score(form).correct(), 10);  // closing keeps the counts
+        // Closing keeps the counts: they show again when the window opens again.
+        form.show();
+        QCOMPARE(f.score(form).correct(), 10);
     }
 
     void excludedRegionIsNeverShown_data()
@@ -243,7 +245,7 @@ private slots:
             if (firstExcluded == 0 || slot < firstExcluded || slot > firstExcluded + 4)
                 allowed.insert(slot);
 
-        Edition2Fixture f;
+        ProgramFixture f;
         Form &form = f.open(exercise);
         QSet<int> seen;
         for (int question = 0; question < 300; ++question) {
@@ -251,7 +253,7 @@ private slots:
             QVERIFY2(allowed.contains(slot), qPrintable(QStringLiteral("slot %1 shown").arg(slot)));
             seen.insert(slot);
             answerRight(form);
-            f.command(form, QStringLiteral("MenuAzzera"));  // stay in this exercise
+            f.click(form, QStringLiteral("MenuAzzera"));  // stay in this exercise
             f.click(form, Avanti);
         }
         QCOMPARE(seen, allowed);
@@ -259,7 +261,7 @@ private slots:
 
     void returnToMenuAndBack()
     {
-        Edition2Fixture f;
+        ProgramFixture f;
         Form &form = f.open(4, {V::slot(2)});
         f.click(form, QStringLiteral("BtDentroBlu"));
         answerRight(form);
@@ -268,7 +270,7 @@ private slots:
         answerRight(form);
 
         f.services.answers = {MessageAnswer::Yes};
-        f.command(form, QStringLiteral("mnuEsci"));
+        f.click(form, QStringLiteral("mnuEsci"));
 
         QVERIFY(!f.services.messages.empty());  // the menu may add its missing-language notice
         const zorbatel::Message &question = f.services.messages.front();
@@ -283,24 +285,24 @@ private slots:
         QCOMPARE(f.loadedWindows(), QStringList{QStringLiteral("FormZorbatel4")});
         QCOMPARE(f.caption(form, QStringLiteral("EtichettaEsatti")), QStringLiteral("2"));
         QCOMPARE(f.caption(form, QStringLiteral("EtichettaErrati")), QStringLiteral("1"));
-        QCOMPARE(f.visibleSlots(form), QSet<int>{14});
+        QCOMPARE(f.visibleSlots(form), QList<int>{14});
         QVERIFY(asking(form));
     }
 
     void noToReturnToMenuChangesNothing()
     {
-        Edition2Fixture f;
+        ProgramFixture f;
         Form &form = f.open(2, {V::slot(7)});
         f.click(form, QStringLiteral("BtFuori"));
         const int draws = f.values.draws();
 
         f.services.answers = {MessageAnswer::No};
-        f.command(form, QStringLiteral("mnuEsci"));
+        f.click(form, QStringLiteral("mnuEsci"));
 
         QCOMPARE(f.services.messages.size(), size_t(1));
         QCOMPARE(f.loadedWindows(), QStringList{QStringLiteral("FormZorbatel2")});
         QCOMPARE(f.values.draws(), draws);
-        QCOMPARE(f.visibleSlots(form), QSet<int>{7});
+        QCOMPARE(f.visibleSlots(form), QList<int>{7});
         QCOMPARE(f.caption(form, QStringLiteral("EtichettaErrati")), QStringLiteral(" 1"));
         QVERIFY(f.frowning(form));
         QVERIFY(asking(form));
@@ -318,9 +320,9 @@ private slots:
     void reactivationAsksNoNewQuestion()
     {
         QFETCH(int, exercise);
-        Edition2Fixture f;
+        ProgramFixture f;
         Form &form = f.open(exercise);
-        const QSet<int> shown = f.visibleSlots(form);
+        const QList<int> shown = f.visibleSlots(form);
         const QColor colour = form.backColor();
         const int draws = f.values.draws();
 
@@ -339,12 +341,12 @@ private slots:
 
     void aboutBoxLeavesTheQuestion()
     {
-        Edition2Fixture f;
+        ProgramFixture f;
         Form &form = f.open(5, {V::slot(10)});
         answerRight(form);
         const int draws = f.values.draws();
 
-        f.command(form, QStringLiteral("MenuInformazioni"));
+        f.click(form, QStringLiteral("MenuInformazioni"));
 
         QCOMPARE(f.services.messages.size(), size_t(1));
         const zorbatel::Message &about = f.services.messages.front();
@@ -353,7 +355,7 @@ private slots:
         QCOMPARE(about.buttons, MessageButtons::Ok);
         QCOMPARE(about.icon, MessageIcon::Information);
         QCOMPARE(f.values.draws(), draws);
-        QCOMPARE(f.visibleSlots(form), QSet<int>{10});
+        QCOMPARE(f.visibleSlots(form), QList<int>{10});
         QVERIFY(f.control(form, Avanti).isEnabled());
         QCOMPARE(f.loadedWindows(), QStringList{QStringLiteral("FormZorbatel5")});
     }

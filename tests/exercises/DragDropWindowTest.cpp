@@ -12,13 +12,14 @@ using D = DragWindowDriver;
 
 namespace {
 
-const QString Avanti = QStringLiteral("Command2");
+const QString &Avanti = names::exercise::GoOn;
 
-QSet<int> slotsOf(const QList<int> &codes)
+QList<int> slotsOf(const QList<int> &codes)
 {
-    QSet<int> shown;
+    QList<int> shown;
     for (int row = 1; row <= D::Rows; ++row)
-        shown.insert(5 * codes[row - 1] + row);
+        shown << 5 * codes[row - 1] + row;
+    std::sort(shown.begin(), shown.end());
     return shown;
 }
 
@@ -45,7 +46,7 @@ private slots:
     {
         QFETCH(int, exercise);
         QFETCH(QList<int>, codes);
-        Edition2Fixture f;
+        ProgramFixture f;
         Form &form = f.open(exercise, D::rows(codes));
 
         QCOMPARE(f.visibleSlots(form), slotsOf(codes));
@@ -74,7 +75,7 @@ private slots:
         const QList<int> codes{0, 1, 2, 3, 1};
         const int right = codes[row - 1];
         const int wrong = (right + 1) % 4;
-        Edition2Fixture f;
+        ProgramFixture f;
         Form &form = f.open(6, D::rows(codes));
 
         D::drop(form, row, wrong);
@@ -112,7 +113,7 @@ private slots:
     void dropOnAFinishedRowChangesNothing()
     {
         QFETCH(int, symbol);
-        Edition2Fixture f;
+        ProgramFixture f;
         Form &form = f.open(6, D::rows({0, 3, 1, 2, 0}));
         D::drop(form, 2, 3);
         D::drop(form, 3, 0);  // wrong: the face frowns
@@ -132,7 +133,7 @@ private slots:
 
     void theSameWrongSymbolTwiceCountsTwice()
     {
-        Edition2Fixture f;
+        ProgramFixture f;
         Form &form = f.open(9, D::rows({1, 1, 1, 1, 1}));
 
         D::drop(form, 4, 3);
@@ -148,7 +149,7 @@ private slots:
     void avantiOpensAtTheFifthRightDrop()
     {
         const QList<int> codes{2, 0, 3, 3, 1};
-        Edition2Fixture f;
+        ProgramFixture f;
         Form &form = f.open(6, D::rows(codes));
         int dropped = 0;
         for (int row : {3, 1, 5, 2, 4}) {
@@ -166,7 +167,7 @@ private slots:
 
     void avantiClearsTheTableBeforeTheNewQuestion()
     {
-        Edition2Fixture f;
+        ProgramFixture f;
         Form &form = f.open(6, D::rows({0, 1, 2, 3, 0}));
         D::answerAllRows(form);
 
@@ -184,12 +185,12 @@ private slots:
         QCOMPARE(f.loadedWindows(), QStringList{form.name()});
     }
 
-    void twoFaultlessQuestionsOpenTheNextExercise_data() { Edition2Fixture::addProgressionRows(6, 9); }
+    void twoFaultlessQuestionsOpenTheNextExercise_data() { ProgramFixture::addProgressionRows(6, 9); }
 
     void twoFaultlessQuestionsOpenTheNextExercise()
     {
         QFETCH(int, exercise);
-        Edition2Fixture f;
+        ProgramFixture f;
         Form &form = f.open(exercise);
         D::answerAllRows(form);
         f.click(form, Avanti);
@@ -202,12 +203,14 @@ private slots:
         Form &next = f.window(exercise + 1);
         QCOMPARE(f.loadedWindows(), QStringList{next.name()});
         QVERIFY(D::shownCodes(next));
+        // Closing keeps the counts: they show again when the window opens again.
+        form.show();
         QCOMPARE(f.score(form).correct(), 10);
     }
 
     void exerciseTenNeverOpensAnother()
     {
-        Edition2Fixture f;
+        ProgramFixture f;
         Form &form = f.open(10);
         for (int question = 1; question <= 6; ++question) {
             D::answerAllRows(form);
@@ -235,7 +238,7 @@ private slots:
         QSet<int> allowed{0, 1, 2, 3};
         allowed.remove(excluded);
 
-        Edition2Fixture f;
+        ProgramFixture f;
         Form &form = f.open(exercise);
         std::array<QSet<int>, D::Rows> seen;
         for (int question = 0; question < 150; ++question) {
@@ -246,7 +249,7 @@ private slots:
                 seen[row].insert((*codes)[row]);
             }
             D::answerAllRows(form);
-            f.command(form, QStringLiteral("MenuAzzera"));  // stay in this exercise
+            f.click(form, QStringLiteral("MenuAzzera"));  // stay in this exercise
             f.click(form, Avanti);
         }
         for (const QSet<int> &codes : seen)
@@ -255,12 +258,12 @@ private slots:
 
     void resetKeepsTheTable()
     {
-        Edition2Fixture f;
+        ProgramFixture f;
         Form &form = f.open(8, D::rows({0, 2, 3, 0, 2}));
         D::drop(form, 1, 0);
         D::drop(form, 2, 1);
 
-        f.command(form, QStringLiteral("MenuAzzera"));
+        f.click(form, QStringLiteral("MenuAzzera"));
 
         QCOMPARE(f.score(form).correct(), 0);
         QCOMPARE(f.score(form).wrong(), 0);
@@ -275,14 +278,14 @@ private slots:
 
     void reopenedWindowGoesOnFromItsCounts()
     {
-        Edition2Fixture f;
+        ProgramFixture f;
         Form &form = f.open(7, D::rows({0, 0, 0, 0, 0}));
         D::drop(form, 1, 0);
         D::drop(form, 2, 0);
         D::drop(form, 3, 3);
 
         f.services.answers = {MessageAnswer::Yes};
-        f.command(form, QStringLiteral("mnuEsci"));
+        f.click(form, QStringLiteral("mnuEsci"));
         QCOMPARE(f.loadedWindows(), QStringList{QStringLiteral("FormMenu")});
 
         f.values.queue({V::AnyColour});

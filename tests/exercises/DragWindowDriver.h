@@ -1,6 +1,8 @@
 #pragma once
 
-#include "Edition2Fixture.h"
+#include "tests/support/ProgramFixture.h"
+
+#include "edition2/exercises/ExerciseNames2.h"
 
 #include <array>
 #include <optional>
@@ -20,17 +22,14 @@ struct DragWindowDriver {
         return values;
     }
 
-    static Control &box(const Form &form, int row)
-    {
-        return Edition2Fixture::control(form, QStringLiteral("Image3"), row);
-    }
+    static Control &box(const Form &form, int row) { return ProgramFixture::box(form, row); }
     static Control &symbol(const Form &form, int code)
     {
-        return Edition2Fixture::control(form, QStringLiteral("Image1"), code);
+        return ProgramFixture::control(form, names::edition2::DragSymbols, code);
     }
 
     // A drop as the drop box hands it to its window.
-    static void drop(Form &form, int row, int code) { form.controlDropped(box(form, row), symbol(form, code)); }
+    static void drop(Form &form, int row, int code) { ProgramFixture::drop(box(form, row), symbol(form, code)); }
 
     // The region code each row shows on the drawing, read from the visible
     // slots; empty when a row shows no item or more than one.
@@ -38,7 +37,7 @@ struct DragWindowDriver {
     {
         std::array<int, Rows> codes{};
         std::array<int, Rows> items{};
-        for (int slot : Edition2Fixture::visibleSlots(form)) {
+        for (int slot : ProgramFixture::visibleSlots(form)) {
             const int row = (slot - 1) % Rows;
             codes[row] = (slot - 1) / Rows;
             ++items[row];

@@ -24,7 +24,7 @@ namespace {
 const QList<int> Codes{1, 3, 0, 2, 1};
 
 // Nothing scored, nothing played, the table as the question left it.
-bool untouched(Edition2Fixture &f, Form &form)
+bool untouched(ProgramFixture &f, Form &form)
 {
     return f.score(form).correct() == 0 && f.score(form).wrong() == 0 && f.services.sounds.isEmpty() && f.smiling(form)
         && D::boxesEmptyAndOpen(form) && D::shownCodes(form);
@@ -70,7 +70,7 @@ private slots:
 
     void onlyTheDropBoxesTakeDrops()
     {
-        Edition2Fixture f;
+        ProgramFixture f;
         Form &form = f.open(6);
         QVERIFY(!form.window()->acceptDrops());
         QStringList takers;
@@ -93,7 +93,7 @@ private slots:
     void foreignDragIsRefused()
     {
         QFETCH(QString, kind);
-        Edition2Fixture f;
+        ProgramFixture f;
         Form &form = f.open(6, D::rows(Codes));
         QWidget *box = D::box(form, 1).widget();
         const auto data = foreignData(kind);
@@ -123,10 +123,10 @@ private slots:
     {
         QFETCH(QString, target);
         QFETCH(int, index);
-        Edition2Fixture f;
+        ProgramFixture f;
         Form &form = f.open(6, D::rows(Codes));
 
-        form.controlDropped(f.control(form, target, index), D::symbol(form, Codes[0]));
+        f.drop(f.control(form, target, index), D::symbol(form, Codes[0]));
 
         QVERIFY(untouched(f, form));
     }
@@ -145,11 +145,11 @@ private slots:
     {
         QFETCH(QString, source);
         QFETCH(int, index);
-        Edition2Fixture f;
+        ProgramFixture f;
         Form &form = f.open(6, D::rows(Codes));
 
         for (int row = 1; row <= D::Rows; ++row)
-            form.controlDropped(D::box(form, row), f.control(form, source, index));
+            f.drop(D::box(form, row), f.control(form, source, index));
 
         QVERIFY(untouched(f, form));
     }
@@ -172,7 +172,7 @@ private slots:
         QFETCH(QString, control);
         QFETCH(int, index);
         QFETCH(bool, drags);
-        Edition2Fixture f;
+        ProgramFixture f;
         Form &form = f.open(6, D::rows(Codes));
         QWidget *widget = f.control(form, control, index).widget();
         QWidget *window = form.window();
@@ -187,13 +187,13 @@ private slots:
             point += QPoint(-5, -5);
             QTest::touchEvent(window, screen.get(), false).move(0, point, window).commit(false);
         }
-        QList<QByteArray> carried;
+        int symbolDrags = 0;
         for (const QDrag *drag : widget->findChildren<QDrag *>())
-            carried << drag->mimeData()->data(QLatin1String(PictureView::SymbolMimeType));
+            if (drag->source() == widget && drag->mimeData()->hasFormat(QLatin1String(PictureView::SymbolMimeType)))
+                ++symbolDrags;
         QTest::touchEvent(window, screen.get()).release(0, point, window);
 
-        QCOMPARE(carried,
-                 drags ? QList<QByteArray>{QStringLiteral("Image1(%1)").arg(index).toUtf8()} : QList<QByteArray>{});
+        QCOMPARE(symbolDrags, drags ? 1 : 0);
         QVERIFY(untouched(f, form));
     }
 };

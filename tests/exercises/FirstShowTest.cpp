@@ -1,11 +1,11 @@
-#include "Edition2Fixture.h"
+#include "tests/support/ProgramFixture.h"
 
 #include <QtTest>
 
 #include <optional>
 
 using namespace zorbatel;
-using zorbatel::testing::Edition2Fixture;
+using zorbatel::testing::ProgramFixture;
 
 namespace {
 
@@ -35,23 +35,24 @@ private Q_SLOTS:
 
     void windowsAppearCoveringTheScreen_data()
     {
-        QTest::addColumn<QString>("window");
+        // The start window, the menu window, or an exercise.
+        QTest::addColumn<bool>("start");
         QTest::addColumn<int>("exercise");
-        QTest::newRow("start") << QStringLiteral("FormAvvio") << 0;
-        QTest::newRow("menu") << QStringLiteral("FormMenu") << 0;
-        QTest::newRow("answer window") << QString() << 1;
-        QTest::newRow("drag window") << QString() << 6;
+        QTest::newRow("start") << true << 0;
+        QTest::newRow("menu") << false << 0;
+        QTest::newRow("answer window") << false << 1;
+        QTest::newRow("drag window") << false << 6;
     }
 
     void windowsAppearCoveringTheScreen()
     {
-        QFETCH(QString, window);
+        QFETCH(bool, start);
         QFETCH(int, exercise);
-        Edition2Fixture f;
+        ProgramFixture f;
         const QRect screen(QPoint(0, 0), (f.services.screen / Control::TwipsPerPixel).toSize());
         PlaceAtShow spy;
         qApp->installEventFilter(&spy);
-        Form &form = exercise ? f.open(exercise) : *f.program().form(window);
+        Form &form = exercise ? f.open(exercise) : start ? f.startWindow() : f.menu();
         if (!exercise)
             form.show();
         qApp->removeEventFilter(&spy);

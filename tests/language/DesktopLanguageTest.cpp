@@ -19,7 +19,7 @@ namespace {
 QString checkedLanguage(Form &menu)
 {
     for (const Control *control : menu.controls()) {
-        if (control->name() == "mnuLanguage" && control->isChecked())
+        if (control->name() == names::menu::LanguageEntries && control->isChecked())
             return control->caption();
     }
     return {};
@@ -29,7 +29,7 @@ Form &menuOpened(Program &program)
 {
     if (!openMenu(program))
         qFatal("the menu did not open");
-    return *program.form("FormMenu");
+    return program.menuWindow();
 }
 
 }  // namespace
@@ -59,15 +59,15 @@ void DesktopLanguageTest::firstStartSpeaksTheDesktopsLanguageUntilAChoice()
     RandomSource random;
     const QByteArray shippedSetting = fileContents(folders_.program.filePath("LangSetting.ini"));
     {
-        edition2::Edition2 edition(services, random);
-        Program &program = edition.program();
+        edition2::Edition2 edition;
+        Program program(edition, services, random);
         QVERIFY(Main(program, false));
-        QCOMPARE(captionOf(program, "FormAvvio", "BottoneAvvio"), "Commencer");
+        QCOMPARE(captionOf(program.startWindow(), "BottoneAvvio"), "Commencer");
         Form &menu = menuOpened(program);
         QCOMPARE(checkedLanguage(menu), QString::fromUtf8("Français"));
-        QCOMPARE(captionOf(program, "FormMenu", "Command1"), "Quitter");
+        QCOMPARE(captionOf(program.menuWindow(), "Command1"), "Quitter");
         services.answers = {MessageAnswer::No};
-        menu.controlClicked(*menu.control("Command1"));
+        emit menu.control("Command1")->clicked();
         QCOMPARE(services.messages.back().text, "Veux-tu quitter le programme ?");
         QCOMPARE(services.messages.back().buttonTexts.yes, "Oui");
         QCOMPARE(services.messages.back().buttonTexts.no, "Non");
@@ -75,18 +75,18 @@ void DesktopLanguageTest::firstStartSpeaksTheDesktopsLanguageUntilAChoice()
         QCOMPARE(fileContents(folders_.program.filePath("LangSetting.ini")), shippedSetting);
         QVERIFY(!QDir(folders_.config.filePath("zorbatel2")).exists());
 
-        menu.controlClicked(*languageEntry(menu, "English"));
-        QCOMPARE(captionOf(program, "FormMenu", "Command1"), "Exit");
+        emit languageEntry(menu, "English")->clicked();
+        QCOMPARE(captionOf(program.menuWindow(), "Command1"), "Exit");
     }
 
-    edition2::Edition2 restarted(services, random);
-    Program &program = restarted.program();
+    edition2::Edition2 restarted;
+    Program program(restarted, services, random);
     QVERIFY(Main(program, false));
-    QCOMPARE(captionOf(program, "FormAvvio", "BottoneAvvio"), "Start");
+    QCOMPARE(captionOf(program.startWindow(), "BottoneAvvio"), "Start");
     Form &menu = menuOpened(program);
     QCOMPARE(checkedLanguage(menu), "English");
     services.answers = {MessageAnswer::No};
-    menu.controlClicked(*menu.control("Command1"));
+    emit menu.control("Command1")->clicked();
     QCOMPARE(services.messages.back().text, "Do you want to quit the program?");
     QCOMPARE(services.messages.back().buttonTexts.yes, "Yes");
 }
@@ -102,10 +102,10 @@ void DesktopLanguageTest::fileWithoutLocaleMatchesNothing()
     RecordingServices services;
     services.folder = folder.path();
     RandomSource random;
-    edition2::Edition2 edition(services, random);
-    Program &program = edition.program();
+    edition2::Edition2 edition;
+    Program program(edition, services, random);
     QVERIFY(Main(program, false));
-    QCOMPARE(captionOf(program, "FormAvvio", "BottoneAvvio"), "Avvio");
+    QCOMPARE(captionOf(program.startWindow(), "BottoneAvvio"), "Avvio");
     QCOMPARE(checkedLanguage(menuOpened(program)), QString());
 }
 

@@ -1,5 +1,6 @@
 #include "LanguageFixture.h"
 
+#include "edition1/Edition1.h"
 #include "shell/forms/Form.h"
 #include "shell/services/DesktopServices.h"
 
@@ -14,17 +15,10 @@ using namespace zorbatel::testing;
 
 namespace {
 
-Form &exerciseWindow(Program &program)
-{
-    FormDesign design;
-    design.name = "FormZorbatel1";
-    return program.addForm(std::make_unique<Form>(program, design));
-}
-
 // The three boxes of an exercise window and the menu: return, about, exit.
 std::vector<zorbatel::Message> askEverything(LanguageFixture &fixture)
 {
-    Form &exercise = exerciseWindow(fixture.program);
+    Form &exercise = fixture.program.exerciseWindow(1);
     fixture.services.answers = {MessageAnswer::No, MessageAnswer::No};
     fixture.program.ConfirmReturnToMenu(exercise);
     fixture.program.ShowAbout(exercise);
@@ -88,8 +82,9 @@ void DialogButtonsTest::edition1AlwaysSpeaksItalian()
 {
     RecordingServices services;
     RandomSource random;
-    Program program(Edition::One, services, random);
-    Form &exercise = exerciseWindow(program);
+    edition1::Edition1 edition;
+    Program program(edition, services, random);
+    Form &exercise = program.exerciseWindow(1);
     services.answers = {MessageAnswer::No};
     program.ConfirmReturnToMenu(exercise);
     program.ShowAbout(exercise);

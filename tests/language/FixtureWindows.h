@@ -54,11 +54,4 @@ inline FormDesign sampleWindowDesign(const QString &caption = {})
     return design;
 }
 
-inline Form &loadedForm(Program &program, FormDesign design)
-{
-    Form &form = program.addForm(std::make_unique<Form>(program, std::move(design)));
-    form.show();
-    return form;
-}
-
 }  // namespace zorbatel::testing

@@ -2,30 +2,30 @@
 
 #include "tests/support/FixtureFiles.h"
 
-#include "edition2/language/LanguageModule.h"
-#include "shell/Program.h"
-#include "tests/support/RecordingServices.h"
+#include "tests/support/ProgramFixture.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 
 namespace zorbatel::testing {
 
-// A program of edition 2 in a program folder of its own, with the language
-// module plugged in and a user configuration folder of its own.
+// The folders of a language test: a program folder and a user
+// configuration folder of its own, and edition 2 over them.
 struct LanguageFixture {
     QTemporaryDir programDir;
     QTemporaryDir userDir;
-    RecordingServices services;
-    RandomSource random{[] { return 0.5f; }};
-    Program program{Edition::Two, services, random};
-    language::LanguageModule module{program, settingsStore()};
+    ProgramFixture f{2, settingsStore()};
+    Program &program = f.program;
+    RecordingServices &services = f.services;
+    language::LanguageModule &module = static_cast<edition2::Edition2 &>(f.editionObject()).language();
 
     LanguageFixture()
     {
         services.folder = programDir.path();
-        program.language = &module;
+        f.values.fallback = [] { return 0.5f; };
     }
+
+    Form &loaded(FormDesign design) { return f.loadedWindow(std::move(design)); }
 
     QString userSettingsFolder() const { return userDir.filePath(QStringLiteral("zorbatel2")); }
 

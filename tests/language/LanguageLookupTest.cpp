@@ -173,7 +173,7 @@ void LanguageLookupTest::fileNamedInOtherLetterCaseIsFound()
     fixture.write("LangSetting.ini", settingFile(setting));
     fixture.write(file, "[FormProva]\r\nCommand1.Caption=\"Close\"\r\n" + strings("0001=\"Quit?\"\r\n"));
     QCOMPARE(fixture.module.LanguageString("0001"), expected);
-    Form &window = loadedForm(fixture.program, sampleWindowDesign());
+    Form &window = fixture.loaded(sampleWindowDesign());
     fixture.module.TranslateWindow(window);
     QCOMPARE(window.control("Command1")->caption(), expected.isEmpty() ? "Esci" : "Close");
 }
@@ -184,9 +184,7 @@ void LanguageLookupTest::questionsTakeTheirTexts()
     fixture.write("LangSetting.ini", settingFile("English"));
     fixture.write("English.lng", strings("0001=\"Quit?\"\r\n0002=\"Menu?\"\r\n"));
     fixture.services.answers = {MessageAnswer::No, MessageAnswer::No};
-    FormDesign design;
-    design.name = "FormZorbatel1";
-    Form &exercise = fixture.program.addForm(std::make_unique<Form>(fixture.program, design));
+    Form &exercise = fixture.program.exerciseWindow(1);
     fixture.program.ConfirmExit(exercise);
     fixture.program.ConfirmReturnToMenu(exercise);
     QCOMPARE(fixture.services.messages.size(), std::size_t(2));
@@ -212,9 +210,7 @@ void LanguageLookupTest::aboutBox()
     LanguageFixture fixture;
     fixture.write("LangSetting.ini", settingFile("English"));
     fixture.write("English.lng", strings(lines));
-    FormDesign design;
-    design.name = "FormZorbatel1";
-    Form &exercise = fixture.program.addForm(std::make_unique<Form>(fixture.program, design));
+    Form &exercise = fixture.program.exerciseWindow(1);
     fixture.program.ShowAbout(exercise);
     QCOMPARE(fixture.services.messages.size(), std::size_t(1));
     QCOMPARE(fixture.services.messages[0].text, AuthorCredit(fixture.services.programFolder()) + afterCredit);

@@ -111,7 +111,7 @@ void LanguageMenuTest::listsTheFilesAndMarksTheCurrentLanguage()
     }
     if (!current.isEmpty())
         fixture.write("LangSetting.ini", settingFile(current));
-    Form &menu = loadedForm(fixture.program, menuWindowDesign());
+    Form &menu = fixture.loaded(menuWindowDesign());
 
     fixture.module.MLSFillMenuLanguages(menu);
 
@@ -127,7 +127,7 @@ void LanguageMenuTest::withoutFilesTellsTheUserAndKeepsTheDesignedEntry()
 {
     LanguageFixture fixture;
     fixture.write("LangSetting.ini", settingFile("English"));
-    Form &menu = loadedForm(fixture.program, menuWindowDesign());
+    Form &menu = fixture.loaded(menuWindowDesign());
 
     fixture.module.MLSFillMenuLanguages(menu);
 
@@ -156,8 +156,8 @@ void LanguageMenuTest::switchTranslatesEveryLoadedWindowAndSavesTheChoice()
                   "[FormMenu]\r\nCommand1.Caption=\"Beenden\"\r\n[FormProva]\r\nCommand1.Caption=\"Ende\"\r\n");
     fixture.write("English.lng",
                   "[FormMenu]\r\nCommand1.Caption=\"Exit\"\r\n[FormProva]\r\nCommand1.Caption=\"Quit\"\r\n");
-    Form &other = loadedForm(fixture.program, sampleWindowDesign());
-    Form &menu = loadedForm(fixture.program, menuWindowDesign());
+    Form &other = fixture.loaded(sampleWindowDesign());
+    Form &menu = fixture.loaded(menuWindowDesign());
     fixture.module.MLSFillMenuLanguages(menu);
     fixture.module.TranslateWindow(menu);
     QCOMPARE(menu.control("Command1")->caption(), "Beenden");
@@ -189,7 +189,7 @@ void LanguageMenuTest::emptyOrMissingTextNeverRestoresTheDesignedOne()
     LanguageFixture fixture;
     fixture.write("A.lng", "[FormMenu]\r\nCommand1.Caption=\"Exit A\"\r\n");
     fixture.write("B.lng", secondFile);
-    Form &menu = loadedForm(fixture.program, menuWindowDesign());
+    Form &menu = fixture.loaded(menuWindowDesign());
     fixture.module.MLSFillMenuLanguages(menu);
     fixture.module.SwitchLanguage(menu, 0);
     fixture.module.SwitchLanguage(menu, 1);
@@ -202,7 +202,7 @@ void LanguageMenuTest::translatedEntryNameBecomesTheLanguageName()
     fixture.write("LangSetting.ini", settingFile("A"));
     fixture.write("A.lng", "[FormMenu]\r\nmnuLanguage(0).Caption=\"Renamed\"\r\nmnuLanguage.Caption=\"plain key\"\r\n");
     fixture.write("B.lng", "[FormMenu]\r\n");
-    Form &menu = loadedForm(fixture.program, menuWindowDesign());
+    Form &menu = fixture.loaded(menuWindowDesign());
     fixture.module.MLSFillMenuLanguages(menu);
     fixture.module.TranslateWindow(menu);
     QCOMPARE(entryCaptions(menu), (QStringList{"Renamed", "B"}));
@@ -220,7 +220,7 @@ void LanguageMenuTest::entryRenamedToAPathNeverLeavesTheFolder()
     fixture.write("x.lng", "[FormMenu]\r\nCommand1.Caption=\"from outside\"\r\n");
     fixture.write("program/A.lng", "[FormMenu]\r\nmnuLanguage(0).Caption=\"../x\"\r\n");
     fixture.write("program/LangSetting.ini", settingFile("A"));
-    Form &menu = loadedForm(fixture.program, menuWindowDesign());
+    Form &menu = fixture.loaded(menuWindowDesign());
     fixture.module.MLSFillMenuLanguages(menu);
     fixture.module.TranslateWindow(menu);
 
@@ -244,7 +244,7 @@ void LanguageMenuTest::nameThatIsNotUtf8OpensItsOwnFile()
     QCOMPARE(::write(file, bytes.constData(), bytes.size()), bytes.size());
     ::close(file);
     fixture.write("English.lng", "[FormMenu]\r\nCommand1.Caption=\"Exit\"\r\n");
-    Form &menu = loadedForm(fixture.program, menuWindowDesign());
+    Form &menu = fixture.loaded(menuWindowDesign());
     fixture.module.MLSFillMenuLanguages(menu);
     QCOMPARE(entryCaptions(menu), (QStringList{"English", QString::fromUtf8("Français")}));
 
@@ -253,7 +253,7 @@ void LanguageMenuTest::nameThatIsNotUtf8OpensItsOwnFile()
     auto restarted = fixture.restartedModule();
     restarted->LoadLanguageSetting();
     QCOMPARE(restarted->CurrentLanguageName(), QString::fromUtf8("Français"));
-    Form &again = loadedForm(fixture.program, menuWindowDesign());
+    Form &again = fixture.loaded(menuWindowDesign());
     restarted->TranslateWindow(again);
     QCOMPARE(again.control("Command1")->caption(), "Quitter");
 }
@@ -263,7 +263,7 @@ void LanguageMenuTest::nameThatCannotBeOneLineIsNotOffered()
     LanguageFixture fixture;
     for (const char *name : {"A.lng", "Two\nlines.lng", "Carriage\rreturn.lng", "Tab\tbed.lng", "B.lng"})
         fixture.write(name, "[FormMenu]\r\n");
-    Form &menu = loadedForm(fixture.program, menuWindowDesign());
+    Form &menu = fixture.loaded(menuWindowDesign());
     fixture.module.MLSFillMenuLanguages(menu);
     QCOMPARE(entryCaptions(menu), (QStringList{"A", "B"}));
 }
@@ -283,7 +283,7 @@ void LanguageMenuTest::nameReadsBackAsChosen()
     LanguageFixture fixture;
     fixture.write(language + ".lng", "[FormMenu]\r\nCommand1.Caption=\"Afslut\"\r\n");
     fixture.write("Dansk.lng", "[FormMenu]\r\nCommand1.Caption=\"wrong file\"\r\n");
-    Form &menu = loadedForm(fixture.program, menuWindowDesign());
+    Form &menu = fixture.loaded(menuWindowDesign());
     fixture.module.MLSFillMenuLanguages(menu);
     const int index = static_cast<int>(entryCaptions(menu).indexOf(language));
     QVERIFY(index >= 0);
@@ -292,7 +292,7 @@ void LanguageMenuTest::nameReadsBackAsChosen()
     auto restarted = fixture.restartedModule();
     restarted->LoadLanguageSetting();
     QCOMPARE(restarted->CurrentLanguageName(), language);
-    Form &again = loadedForm(fixture.program, menuWindowDesign());
+    Form &again = fixture.loaded(menuWindowDesign());
     restarted->TranslateWindow(again);
     QCOMPARE(again.control("Command1")->caption(), "Afslut");
 }
@@ -303,7 +303,7 @@ void LanguageMenuTest::everyEntryOfALongMenuCanBeReached()
     LanguageFixture fixture;
     for (int k = 0; k < Files; ++k)
         fixture.write(QStringLiteral("Language %1.lng").arg(k, 3, 10, QLatin1Char('0')), "[FormMenu]\r\n");
-    Form &window = loadedForm(fixture.program, menuWindowDesign());
+    Form &window = fixture.loaded(menuWindowDesign());
     fixture.module.MLSFillMenuLanguages(window);
     QMenu *menu = window.control("mnuLanguages")->action()->menu();
     const QRect screen = menu->screen()->geometry();

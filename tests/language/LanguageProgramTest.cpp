@@ -25,37 +25,37 @@ void LanguageProgramTest::chosenLanguageShowsAtOnceAndAfterARestart()
     services.folder = folders_.program.path();
     RandomSource random;
     {
-        edition2::Edition2 edition(services, random);
-        Program &program = edition.program();
+        edition2::Edition2 edition;
+        Program program(edition, services, random);
         QVERIFY(Main(program, false));
-        QCOMPARE(captionOf(program, "FormAvvio", "BottoneAvvio"), "Avvio");
+        QCOMPARE(captionOf(program.startWindow(), "BottoneAvvio"), "Avvio");
         QVERIFY(openMenu(program));
-        Form &menu = *program.form("FormMenu");
+        Form &menu = program.menuWindow();
         QVERIFY(languageEntry(menu, "Italiano")->isChecked());
 
-        menu.controlClicked(*languageEntry(menu, "English"));
+        emit languageEntry(menu, "English")->clicked();
 
-        QCOMPARE(captionOf(program, "FormMenu", "Command1"), "Exit");
-        QCOMPARE(captionOf(program, "FormMenu", "Check1"), "Sounds on");
-        QCOMPARE(captionOf(program, "FormMenu", "mnuLanguages"), "Language");
+        QCOMPARE(captionOf(program.menuWindow(), "Command1"), "Exit");
+        QCOMPARE(captionOf(program.menuWindow(), "Check1"), "Sounds on");
+        QCOMPARE(captionOf(program.menuWindow(), "mnuLanguages"), "Language");
         QVERIFY(languageEntry(menu, "English")->isChecked());
         QVERIFY(!languageEntry(menu, "Italiano")->isChecked());
         services.answers = {MessageAnswer::No};
-        menu.controlClicked(*menu.control("Command1"));
+        emit menu.control("Command1")->clicked();
         QCOMPARE(services.messages.back().text, "Do you want to quit the program?");
     }
 
-    edition2::Edition2 restarted(services, random);
-    Program &program = restarted.program();
+    edition2::Edition2 restarted;
+    Program program(restarted, services, random);
     QVERIFY(Main(program, false));
-    QCOMPARE(captionOf(program, "FormAvvio", "BottoneAvvio"), "Start");
-    QCOMPARE(captionOf(program, "FormAvvio", "Label2", 2), "01 September 2003");
+    QCOMPARE(captionOf(program.startWindow(), "BottoneAvvio"), "Start");
+    QCOMPARE(captionOf(program.startWindow(), "Label2", 2), "01 September 2003");
     QVERIFY(openMenu(program));
-    QVERIFY(languageEntry(*program.form("FormMenu"), "English")->isChecked());
+    QVERIFY(languageEntry(program.menuWindow(), "English")->isChecked());
     Form &exercise = program.exerciseWindow(1);
-    program.passTo(exercise, *program.form("FormMenu"));
-    QCOMPARE(captionOf(program, "FormZorbatel1", "Command2"), "next");
-    QCOMPARE(captionOf(program, "FormZorbatel1", "MenuAzzera"), "Reset score         ");
+    program.passTo(exercise, program.menuWindow());
+    QCOMPARE(captionOf(program.exerciseWindow(1), "Command2"), "next");
+    QCOMPARE(captionOf(program.exerciseWindow(1), "MenuAzzera"), "Reset score         ");
 }
 
 QTEST_MAIN(LanguageProgramTest)

@@ -3,6 +3,7 @@
 #include "shell/Program.h"
 #include "shell/forms/Control.h"
 #include "shell/forms/Form.h"
+#include "shell/windows/WindowNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,15 +36,15 @@ struct ShippedProgramFolders {
     }
 };
 
-inline QString captionOf(Program &program, const QString &window, const QString &control, int index = -1)
+inline QString captionOf(const Form &window, const QString &control, int index = -1)
 {
-    return program.form(window)->control(control, index)->caption();
+    return window.control(control, index)->caption();
 }
 
 inline Control *languageEntry(Form &menu, const QString &language)
 {
     for (Control *control : menu.controls()) {
-        if (control->name() == "mnuLanguage" && control->caption() == language)
+        if (control->name() == names::menu::LanguageEntries && control->caption() == language)
             return control;
     }
     return nullptr;
@@ -52,9 +53,8 @@ inline Control *languageEntry(Form &menu, const QString &language)
 // Presses "Avvio" on the start window; true when the menu is open then.
 inline bool openMenu(Program &program)
 {
-    Form &start = *program.form("FormAvvio");
-    start.controlClicked(*start.control("BottoneAvvio"));
-    return program.form("FormMenu")->isLoaded();
+    emit program.startWindow().control(names::start::Go)->clicked();
+    return program.menuWindow().isLoaded();
 }
 
 }  // namespace zorbatel::testing

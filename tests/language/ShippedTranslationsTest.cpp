@@ -1,3 +1,4 @@
+#include "edition2/ShellDesigns2.h"
 #include "edition2/exercises/Catalogue2.h"
 #include "edition2/exercises/WindowDesigns2.h"
 #include "shell/exercise/AccessibleTexts.h"
@@ -5,7 +6,6 @@
 #include "shell/files/ProfileLine.h"
 #include "shell/files/ProfileText.h"
 #include "shell/forms/DesignFont.h"
-#include "shell/windows/ShellDesigns.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,7 +30,7 @@ const QStringList StringIds = {"0001", "0002", "9996", "9997", "9998", "9999", "
 
 std::vector<FormDesign> edition2Windows()
 {
-    std::vector<FormDesign> windows{startWindowDesign(Edition::Two), menuWindowDesign(Edition::Two)};
+    std::vector<FormDesign> windows{edition2::startWindowDesign(), edition2::menuWindowDesign()};
     for (int number = 1; number <= edition2::ExerciseCount; ++number)
         windows.push_back(edition2::exerciseWindowDesign(edition2::exercise(number)));
     return windows;

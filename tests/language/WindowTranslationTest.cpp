@@ -51,7 +51,7 @@ void WindowTranslationTest::appliesTheKeysOfTheWindowsSection()
                   "Line1.Tag=\"line tag\"\r\n"
                   "MenuAzzera.Caption=\"Reset score         \"\r\n"
                   "[FormOther]\r\nCheck1.Caption=\"another window's text\"\r\n");
-    Form &window = loadedForm(fixture.program, sampleWindowDesign());
+    Form &window = fixture.loaded(sampleWindowDesign());
     fixture.module.TranslateWindow(window);
 
     QCOMPARE(captionOf(window, "Label2", 0), "Zorbatel Two");
@@ -70,7 +70,7 @@ void WindowTranslationTest::emptyOrMissingTextKeepsTheControlsText()
 {
     LanguageFixture fixture;
     chooseEnglish(fixture, "Command1.Caption=\"\"\r\nCommand1.ToolTipText=\r\nCommand1.Tag=\"\"\r\n");
-    Form &window = loadedForm(fixture.program, sampleWindowDesign());
+    Form &window = fixture.loaded(sampleWindowDesign());
     Control &button = *window.control("Command1");
     button.setToolTip("tip");
     button.setTag("tag");
@@ -110,7 +110,7 @@ void WindowTranslationTest::windowTitleAndTag()
     chooseEnglish(fixture, lines);
     if (!withFile)
         QVERIFY(QFile::remove(fixture.programFile("English.lng")));
-    Form &window = loadedForm(fixture.program, sampleWindowDesign(designedTitle));
+    Form &window = fixture.loaded(sampleWindowDesign(designedTitle));
     window.setTag("old tag");
     fixture.module.TranslateWindow(window);
     QCOMPARE(window.caption(), title);
@@ -124,7 +124,7 @@ void WindowTranslationTest::markupInACaptionIsShownAsTyped()
     LanguageFixture fixture;
     const QString typed = "<b>Zorbatel</b> &amp; <i>2</i><br>";
     chooseEnglish(fixture, "Label2(0).Caption=\"" + typed.toUtf8() + "\"\r\n");
-    Form &window = loadedForm(fixture.program, sampleWindowDesign());
+    Form &window = fixture.loaded(sampleWindowDesign());
     fixture.module.TranslateWindow(window);
     auto *label = qobject_cast<QLabel *>(window.control("Label2", 0)->widget());
     QVERIFY(label);
@@ -136,7 +136,7 @@ void WindowTranslationTest::noEventRunsDuringTheWalk()
 {
     LanguageFixture fixture;
     chooseEnglish(fixture, "Label2(0).Caption=\"Zorbatel Two\"\r\nCommand1.Caption=\"Exit\"\r\n");
-    Form &window = loadedForm(fixture.program, sampleWindowDesign());
+    Form &window = fixture.loaded(sampleWindowDesign());
     // A click waiting in the queue that closes the window.
     QMetaObject::invokeMethod(
         &window, [&window] { window.close(); }, Qt::QueuedConnection);

@@ -1,4 +1,5 @@
 #include "ScalingFixture.h"
+#include "tests/support/ProgramFixture.h"
 
 #include "edition2/scaling/clsResize.h"
 
@@ -38,7 +39,7 @@ struct AttachedWindow {
     void growByHalf() { resizeInner(14400, 10800); }
     Place placeOfControl(const QString &name) const { return placeOf(*window.control(name)); }
 
-    ProgramUnderTest app;
+    ProgramFixture app;
     Form &window;
     clsResize resizer;
 };

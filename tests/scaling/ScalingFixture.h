@@ -1,9 +1,7 @@
 #pragma once
 
-#include "shell/Program.h"
 #include "shell/forms/Control.h"
 #include "shell/forms/Form.h"
-#include "tests/support/RecordingServices.h"
 
 #include <QList>
 
@@ -42,24 +40,5 @@ inline QList<double> placeOf(const Control &control)
 {
     return {control.placeValue(0), control.placeValue(1), control.placeValue(2), control.placeValue(3)};
 }
-
-// One edition 2 program whose windows are built from small designs.
-// Its screen is 15360 x 11520 twips (1024 x 768 pixels).
-class ProgramUnderTest {
-public:
-    RecordingServices services;
-    RandomSource random{[] { return 0.0f; }};
-    Program program{Edition::Two, services, random};
-
-    // `FormType` is Form or a test window deriving from it.
-    template <typename FormType = Form, typename... Extra> FormType &loadedWindow(FormDesign design, Extra &&...extra)
-    {
-        auto form = std::make_unique<FormType>(program, std::move(design), std::forward<Extra>(extra)...);
-        FormType &window = *form;
-        program.addForm(std::move(form));
-        window.show();
-        return window;
-    }
-};
 
 }  // namespace zorbatel::testing

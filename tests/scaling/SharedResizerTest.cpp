@@ -1,4 +1,5 @@
 #include "ScalingFixture.h"
+#include "tests/support/ProgramFixture.h"
 
 #include "edition2/scaling/SharedResizer.h"
 
@@ -48,7 +49,7 @@ private slots:
 
 void SharedResizerTest::attachingSizesWindowAndScalesItsControls()
 {
-    ProgramUnderTest app;
+    ProgramFixture app;
     SharedResizer shared;
     auto &window = app.loadedWindow<ScaledWindow>(namedDesign("FormMenu"), shared);
 
@@ -62,7 +63,7 @@ void SharedResizerTest::attachingSizesWindowAndScalesItsControls()
 
 void SharedResizerTest::resizeEventsOfNewWindowReachItsOwnObject()
 {
-    ProgramUnderTest app;
+    ProgramFixture app;
     SharedResizer shared;
     auto &first = app.loadedWindow<ScaledWindow>(namedDesign("FormAvvio"), shared);
     shared.AttachAndSizeToScreen(first, 75);

@@ -1,9 +1,15 @@
+#include "edition1/Edition1.h"
+#include "edition2/Edition2.h"
 #include "shell/CommandLine.h"
-#include "shell/Program.h"
 
 #include <QtTest>
 
 using namespace zorbatel;
+
+namespace {
+const edition1::Edition1 One;
+const edition2::Edition2 Two;
+}  // namespace
 
 class CommandLineTest : public QObject {
     Q_OBJECT
@@ -41,8 +47,8 @@ private Q_SLOTS:
         QFETCH(bool, version);
         QFETCH(QString, error);
         QFETCH(int, scanMs);
-        for (Edition edition : {Edition::One, Edition::Two}) {
-            const CommandLine line = parseCommandLine(arguments, edition);
+        for (const Edition *edition : {static_cast<const Edition *>(&One), static_cast<const Edition *>(&Two)}) {
+            const CommandLine line = parseCommandLine(arguments, *edition);
             QCOMPARE(line.help, help);
             QCOMPARE(line.version, version);
             QCOMPARE(line.error, error);
@@ -75,13 +81,14 @@ private Q_SLOTS:
         QFETCH(bool, list);
         QFETCH(QVariant, classLanguage);
         QFETCH(QString, missingValue);
-        const CommandLine line = parseCommandLine(arguments, Edition::Two);
+        const CommandLine line = parseCommandLine(arguments, Two);
         QCOMPARE(line.listLanguages, list);
         QCOMPARE(line.classLanguage.has_value(), !classLanguage.isNull());
         QCOMPARE(line.classLanguage.value_or(QString()), classLanguage.toString());
         QCOMPARE(line.missingValue, missingValue);
+        QCOMPARE(line.setUpCommand, list || !classLanguage.isNull());
         QVERIFY(line.error.isEmpty());
-        const CommandLine edition1 = parseCommandLine(arguments, Edition::One);
+        const CommandLine edition1 = parseCommandLine(arguments, One);
         QVERIFY(!edition1.listLanguages && !edition1.classLanguage);
         QCOMPARE(edition1.error, arguments.first());
     }
@@ -104,7 +111,7 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, arguments);
         QFETCH(int, status);
-        const auto answer = answerCommandLine(parseCommandLine(arguments, Edition::Two), Edition::Two);
+        const auto answer = answerCommandLine(parseCommandLine(arguments, Two), Two);
         QCOMPARE(answer.value_or(-1), status);
     }
 };

@@ -4,18 +4,18 @@
 // next event, and a damaged sound gives the system beep.
 #include "DamagedWaves.h"
 
-#include "bench/support/DrivenProgram.h"
 #include "tests/support/DesktopServicesIn.h"
 #include "tests/support/FreezeWatch.h"
 #include "tests/support/NextEvent.h"
+#include "tests/support/ProgramFixture.h"
 
 #include <QtTest>
 
 using namespace zorbatel;
 using namespace std::chrono_literals;
-using zorbatel::bench::DrivenProgram;
 using zorbatel::testing::builtProgramFolder;
 using zorbatel::testing::FreezeWatch;
+using zorbatel::testing::ProgramFixture;
 using zorbatel::testing::serveNextEvent;
 
 namespace {
@@ -44,8 +44,8 @@ private Q_SLOTS:
         const QByteArray whole = contents(builtProgramFolder() + QStringLiteral("/suoni/si1.wav"));
         QVERIFY(!whole.isEmpty());
         for (const auto &[name, damaged] : testing::damagedWaves(whole)) {
-            QTest::addRow("zorbatel2, %s", qPrintable(name)) << int(Edition::Two) << damaged;
-            QTest::addRow("zorbatel, %s", qPrintable(name)) << int(Edition::One) << damaged;
+            QTest::addRow("zorbatel2, %s", qPrintable(name)) << 2 << damaged;
+            QTest::addRow("zorbatel, %s", qPrintable(name)) << 1 << damaged;
         }
     }
 
@@ -66,25 +66,23 @@ private Q_SLOTS:
 
         int beeps = 0;
         testing::DesktopServicesIn services(folder.path(), beeps);
-        DrivenProgram driven(static_cast<Edition>(edition), services);
-        driven.start().close();
-        ExerciseWindow &window = driven.exercise(1);
-        window.show();
+        ProgramFixture driven(edition, services);
+        Form &window = driven.showWindow(1);
         FreezeWatch watch(5s);
         for (int round = 1; round <= 3; ++round) {
             watch.step("a wrong answer", [&] {
-                DrivenProgram::answerWrong(window);
+                driven.answerWrong(window);
                 window.window()->grab();
             });
-            QCOMPARE(int(window.scoreboard().wrong()), round);
+            QCOMPARE(ProgramFixture::score(window).wrong(), round);
             watch.step("the event after a wrong answer", serveNextEvent);
             watch.step("a right answer", [&] {
-                DrivenProgram::answerRight(window);
+                driven.answerRight(window);
                 window.window()->grab();
             });
-            QCOMPARE(int(window.scoreboard().correct()), round);
+            QCOMPARE(ProgramFixture::score(window).correct(), round);
             watch.step("the event after a right answer", serveNextEvent);
-            watch.step("avanti", [&] { DrivenProgram::goOn(window); });
+            watch.step("avanti", [&] { ProgramFixture::goOn(window); });
         }
         QCOMPARE(beeps, 3);
     }

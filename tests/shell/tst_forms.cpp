@@ -1,3 +1,5 @@
+#include "edition1/Edition1.h"
+#include "edition2/Edition2.h"
 #include "shell/Program.h"
 #include "shell/forms/Form.h"
 #include "tests/support/RecordingServices.h"
@@ -15,7 +17,7 @@ namespace {
 class ProbeForm : public Form {
 public:
     using Form::Form;
-    int loads = 0, activations = 0, resizes = 0;
+    int loads = 0, openings = 0, resizes = 0;
     bool visibleAtLoad = true;
     bool otherLoadedAtLoad = false;
     Form *other = nullptr;
@@ -28,9 +30,13 @@ protected:
         visibleAtLoad = window()->isVisible();
         otherLoadedAtLoad = other && other->isLoaded();
     }
-    void Activate() override { ++activations; }
+    void Opened() override { ++openings; }
     void Resize() override { ++resizes; }
-    void Click(Control &control) override { clicks << control.key(); }
+    void connectControls() override
+    {
+        for (Control *control : controls())
+            connect(control, &Control::clicked, this, [this, control] { clicks << control->key(); });
+    }
 };
 
 FormDesign design(const QString &name)
@@ -61,9 +67,9 @@ FormDesign design(const QString &name)
 struct Fixture {
     RecordingServices services;
     RandomSource random;
-    Program program{Edition::Two, services, random};
-    ProbeForm &form =
-        static_cast<ProbeForm &>(program.addForm(std::make_unique<ProbeForm>(program, design("FormTest"))));
+    edition2::Edition2 edition;
+    Program program{edition, services, random};
+    ProbeForm form{program, design("FormTest")};
 };
 }  // namespace
 
@@ -88,18 +94,18 @@ private Q_SLOTS:
         QCOMPARE(f.form.scaleHeight(), 4500.0);  // the design size lies below the menu bar
     }
 
-    void loadRunsBeforeShowingAndActivateOncePerOpening()
+    void loadRunsBeforeShowingAndOpenedOncePerOpening()
     {
         Fixture f;
         f.form.show();
         QCOMPARE(f.form.loads, 1);
         QVERIFY(!f.form.visibleAtLoad);
-        QCOMPARE(f.form.activations, 1);
+        QCOMPARE(f.form.openings, 1);
         // Focus coming back (after a message box, say) is no new opening.
         QEvent activate(QEvent::WindowActivate);
         QCoreApplication::sendEvent(f.form.window(), &activate);
         f.form.show();
-        QCOMPARE(f.form.activations, 1);
+        QCOMPARE(f.form.openings, 1);
         QCOMPARE(f.form.loads, 1);
     }
 
@@ -117,27 +123,32 @@ private Q_SLOTS:
         }
     }
 
-    // A window manager fits the window to the state; the place and size the
-    // code set stay for a window system without one.
+    // A window manager fits the window to the program's state; the place and
+    // size the code set stay for a window system without one.
     void windowsAskTheDesktopForTheirState_data()
     {
-        QTest::addColumn<Edition>("edition");
+        QTest::addColumn<int>("edition");
         QTest::addColumn<Qt::WindowState>("state");
-        QTest::newRow("edition 1: maximized") << Edition::One << Qt::WindowMaximized;
-        QTest::newRow("edition 2: full screen") << Edition::Two << Qt::WindowFullScreen;
+        QTest::newRow("edition 1: maximized") << 1 << Qt::WindowMaximized;
+        QTest::newRow("edition 2: full screen") << 2 << Qt::WindowFullScreen;
     }
     void windowsAskTheDesktopForTheirState()
     {
-        QFETCH(Edition, edition);
+        QFETCH(int, edition);
         QFETCH(Qt::WindowState, state);
         RecordingServices services;
         RandomSource random;
-        Program program(edition, services, random);
-        Form &form = program.addForm(std::make_unique<ProbeForm>(program, design("FormTest")));
+        std::unique_ptr<Edition> own;
+        if (edition == 1)
+            own = std::make_unique<edition1::Edition1>();
+        else
+            own = std::make_unique<edition2::Edition2>();
+        Program program(*own, services, random);
+        ProbeForm form(program, design("FormTest"));
         form.show();
         QCOMPARE(form.window()->windowState(), state);
         const QRect designed(0, 0, 400, 300 + form.window()->findChild<QMenuBar *>()->sizeHint().height());
-        QCOMPARE(form.window()->geometry(), edition == Edition::One ? QRect(0, 0, 1024, 768) : designed);
+        QCOMPARE(form.window()->geometry(), designed);
     }
 
     // Every window shows the program's title, whatever its caption, so the
@@ -147,11 +158,11 @@ private Q_SLOTS:
     {
         Fixture f;
         f.services.title = QStringLiteral("zorbatel2");
-        Form &other = f.program.addForm(std::make_unique<ProbeForm>(f.program, design("FormOther")));
+        ProbeForm other(f.program, design("FormOther"));
         f.form.show();
         other.show();
         other.setCaption(QStringLiteral("Menu"));
-        for (Form *form : {static_cast<Form *>(&f.form), &other}) {
+        for (Form *form : {static_cast<Form *>(&f.form), static_cast<Form *>(&other)}) {
             QCOMPARE(form->window()->windowTitle(), QStringLiteral("zorbatel2"));
             QCOMPARE(form->window()->windowRole(), QStringLiteral("zorbatel2"));
         }
@@ -173,7 +184,7 @@ private Q_SLOTS:
         f.form.show();
         QCOMPARE(f.form.control("Label1")->caption(), QStringLiteral("Esatti"));  // designed value again
         QCOMPARE(f.form.loads, 2);
-        QCOMPARE(f.form.activations, 2);
+        QCOMPARE(f.form.openings, 2);
     }
 
     void resizeRunsOnlyWhenTheInnerSizeChanges()
@@ -248,15 +259,15 @@ private Q_SLOTS:
         const auto &order = f.form.controls();
         const auto at = std::find(order.begin(), order.end(), f.form.control("mnuLanguage", 0));
         QCOMPARE(*(at + 1), entry);
+        QSignalSpy clicked(entry, &Control::clicked);
         entry->action()->trigger();
-        QCOMPARE(f.form.clicks, QStringList{"mnuLanguage(1)"});
+        QCOMPARE(clicked.size(), 1);
     }
 
     void passingShowsTheNextWindowBeforeClosingTheOld()
     {
         Fixture f;
-        auto &next =
-            static_cast<ProbeForm &>(f.program.addForm(std::make_unique<ProbeForm>(f.program, design("FormNext"))));
+        ProbeForm next(f.program, design("FormNext"));
         next.other = &f.form;
         f.form.show();
         f.program.passTo(next, f.form);

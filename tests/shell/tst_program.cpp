@@ -1,3 +1,5 @@
+#include "edition1/Edition1.h"
+#include "edition2/Edition2.h"
 #include "shell/Main.h"
 #include "shell/Program.h"
 #include "shell/forms/Form.h"
@@ -18,20 +20,24 @@ using namespace zorbatel;
 using zorbatel::testing::RecordingServices;
 
 namespace {
-// Language strings from a table, as a translation file would give them.
-class TableLanguage : public LanguageSupport {
+// Edition 2 with its program texts from a table, as a translation file
+// would give them.
+class TableEdition : public edition2::Edition2 {
 public:
     std::map<QString, QString> strings;
-    void LoadLanguageSetting() override {}
-    QString LanguageString(const QString &id) override
+    QString text(const QString &id) override
     {
         auto it = strings.find(id);
         return it == strings.end() ? QString() : it->second;
     }
-    void TranslateWindow(Form &) override {}
-    void MLSFillMenuLanguages(Form &) override {}
-    void SwitchLanguage(Form &, int) override {}
 };
+
+std::unique_ptr<Edition> makeEdition(int edition)
+{
+    if (edition == 1)
+        return std::make_unique<edition1::Edition1>();
+    return std::make_unique<TableEdition>();
+}
 
 class CountingForm : public Form {
 public:
@@ -45,16 +51,19 @@ protected:
 // Notes the titles of the program's other windows while it loads.
 class TitleProbeForm : public Form {
 public:
-    using Form::Form;
+    TitleProbeForm(Program &program, FormDesign design) : Form(program, std::move(design)), program_(program) {}
     QStringList otherTitles;
 
 protected:
     void Load() override
     {
-        for (Form *other : program().loadedForms())
+        for (Form *other : program_.loadedForms())
             if (other != this)
                 otherTitles << other->window()->windowTitle();
     }
+
+private:
+    Program &program_;
 };
 
 FormDesign plainDesign(const QString &name)
@@ -89,12 +98,11 @@ private Q_SLOTS:
         QFETCH(QString, title);
         RecordingServices services;
         RandomSource random;
-        TableLanguage language;
-        language.strings[QStringLiteral("0001")] = QStringLiteral("Vuoi davvero uscire?");
-        Program program(static_cast<Edition>(edition), services, random);
-        if (edition == 2)
-            program.language = &language;
-        Form &menu = program.addForm(std::make_unique<CountingForm>(program, plainDesign("FormMenu")));
+        std::unique_ptr<Edition> own = makeEdition(edition);
+        if (auto *table = dynamic_cast<TableEdition *>(own.get()))
+            table->strings[QStringLiteral("0001")] = QStringLiteral("Vuoi davvero uscire?");
+        Program program(*own, services, random);
+        CountingForm menu(program, plainDesign("FormMenu"));
         menu.show();
         services.answers.push_back(yes ? MessageAnswer::Yes : MessageAnswer::No);
         program.ConfirmExit(menu);
@@ -113,10 +121,10 @@ private Q_SLOTS:
     {
         RecordingServices services;
         RandomSource random;
-        Program program(Edition::Two, services, random);
-        Form &start = program.addForm(std::make_unique<CountingForm>(program, plainDesign("FormAvvio")));
-        auto &menu = static_cast<TitleProbeForm &>(
-            program.addForm(std::make_unique<TitleProbeForm>(program, plainDesign("FormMenu"))));
+        edition2::Edition2 edition;
+        Program program(edition, services, random);
+        CountingForm start(program, plainDesign("FormAvvio"));
+        TitleProbeForm menu(program, plainDesign("FormMenu"));
         start.show();
         QCOMPARE(start.window()->windowTitle(), services.title);
         program.passTo(menu, start);
@@ -136,10 +144,10 @@ private Q_SLOTS:
         QFETCH(bool, yes);
         RecordingServices services;
         RandomSource random;
-        Program program(Edition::One, services, random);
-        auto &menu = static_cast<CountingForm &>(
-            program.addForm(std::make_unique<CountingForm>(program, plainDesign("FormMenu"))));
-        Form &exercise = program.addForm(std::make_unique<CountingForm>(program, plainDesign("FormZorbatel1")));
+        edition1::Edition1 edition;
+        Program program(edition, services, random);
+        Form &menu = program.menuWindow();
+        CountingForm exercise(program, plainDesign("FormZorbatel1"));
         exercise.show();
         services.answers.push_back(yes ? MessageAnswer::Yes : MessageAnswer::No);
         QWidget *exerciseWindow = exercise.window();
@@ -169,13 +177,12 @@ private Q_SLOTS:
         QFETCH(QString, extra);
         RecordingServices services;
         RandomSource random;
-        TableLanguage language;
+        TableEdition edition;
         for (const QString &id : ids)
-            language.strings[id] = QStringLiteral("text ") + id;
-        language.strings[QStringLiteral("9998")] += QString();  // an empty string adds nothing
-        Program program(Edition::Two, services, random);
-        program.language = &language;
-        Form &exercise = program.addForm(std::make_unique<CountingForm>(program, plainDesign("FormZorbatel1")));
+            edition.strings[id] = QStringLiteral("text ") + id;
+        edition.strings[QStringLiteral("9998")] += QString();  // an empty string adds nothing
+        Program program(edition, services, random);
+        CountingForm exercise(program, plainDesign("FormZorbatel1"));
         exercise.show();
         program.ShowAbout(exercise);
         const auto &box = services.messages.at(0);
@@ -205,8 +212,9 @@ private Q_SLOTS:
         QFETCH(int, played);
         RecordingServices services;
         RandomSource random([] { return 0.6f; });  // success draw 3
-        Program program(static_cast<Edition>(edition), services, random);
-        program.SoundsEnabled = static_cast<std::int16_t>(soundsEnabled);
+        std::unique_ptr<Edition> own = makeEdition(edition);
+        Program program(*own, services, random);
+        own->setSoundsOn(soundsEnabled != 0);
         program.feedback().PlaySuccessSound();
         program.feedback().PlayFailureSound();
         QCOMPARE(services.sounds.size(), played);
@@ -220,7 +228,8 @@ private Q_SLOTS:
     {
         RecordingServices services;
         RandomSource random;
-        Program program(Edition::Two, services, random);
+        edition2::Edition2 edition;
+        Program program(edition, services, random);
         std::map<QRgb, int> counts;
         const int draws = 18000;
         for (int i = 0; i < draws; ++i)
@@ -251,15 +260,15 @@ private Q_SLOTS:
         QFETCH(bool, starts);
         RecordingServices services;
         RandomSource random;
-        Program program(static_cast<Edition>(edition), services, random);
-        program.SoundsEnabled = 0;
-        auto &start = static_cast<CountingForm &>(
-            program.addForm(std::make_unique<CountingForm>(program, plainDesign("FormAvvio"))));
+        std::unique_ptr<Edition> own = makeEdition(edition);
+        Program program(*own, services, random);
+        own->setSoundsOn(false);
         QCOMPARE(Main(program, anotherCopy), starts);
-        QCOMPARE(start.isLoaded(), starts);
+        QCOMPARE(program.startWindow().isLoaded(), starts);
         QVERIFY(services.messages.empty());
-        if (starts && edition == 2)
-            QCOMPARE(program.SoundsEnabled, std::int16_t(-1));
+        // Every start begins with the sounds on.
+        if (starts)
+            QVERIFY(own->soundsOn());
     }
 
     // A second start asks for the window loaded last, wherever it is.
@@ -277,9 +286,10 @@ private Q_SLOTS:
         QFETCH(bool, question);
         RecordingServices services;
         RandomSource random;
-        Program program(Edition::Two, services, random);
-        Form &start = program.addForm(std::make_unique<CountingForm>(program, plainDesign("FormAvvio")));
-        Form &menu = program.addForm(std::make_unique<CountingForm>(program, plainDesign("FormMenu")));
+        edition2::Edition2 edition;
+        Program program(edition, services, random);
+        CountingForm start(program, plainDesign("FormAvvio"));
+        CountingForm menu(program, plainDesign("FormMenu"));
         start.show();
         menu.show();  // loaded last: the current window
         QDialog box(menu.window());

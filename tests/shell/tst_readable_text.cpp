@@ -1,12 +1,5 @@
-#include "edition1/exercises/Catalogue1.h"
-#include "edition1/exercises/WindowDesigns1.h"
-#include "edition2/exercises/Catalogue2.h"
-#include "edition2/exercises/WindowDesigns2.h"
 #include "shell/Feedback.h"
-#include "shell/Program.h"
-#include "shell/forms/Form.h"
-#include "shell/windows/ShellDesigns.h"
-#include "tests/support/RecordingServices.h"
+#include "tests/support/ProgramFixture.h"
 
 #include <QImage>
 #include <QtTest>
@@ -89,21 +82,14 @@ Measure measureText(const Form &form, QWidget &widget)
     return measure;
 }
 
-FormDesign designOf(const QString &window)
+// "start", "menu", "answers" or "drag and drop".
+FormDesign designOf(const Edition &edition, const QString &window)
 {
-    if (window == "edition 1 start")
-        return startWindowDesign(Edition::One);
-    if (window == "edition 2 start")
-        return startWindowDesign(Edition::Two);
-    if (window == "edition 2 menu")
-        return menuWindowDesign(Edition::Two);
-    if (window == "edition 1 answers")
-        return edition1::exerciseWindowDesign(edition1::exercise(1));
-    if (window == "edition 1 drag and drop")
-        return edition1::exerciseWindowDesign(edition1::exercise(6));
-    if (window == "edition 2 answers")
-        return edition2::exerciseWindowDesign(edition2::exercise(1));
-    return edition2::exerciseWindowDesign(edition2::exercise(6));
+    if (window == "start")
+        return edition.startWindowDesign();
+    if (window == "menu")
+        return edition.menuWindowDesign();
+    return edition.exerciseWindowDesign(edition.exercise(window == "answers" ? 1 : 6));
 }
 
 }  // namespace
@@ -115,10 +101,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<int>("edition");
-        for (const char *window : {"edition 1 start", "edition 1 answers", "edition 1 drag and drop"})
-            QTest::newRow(window) << window << 1;
-        for (const char *window : {"edition 2 start", "edition 2 menu", "edition 2 answers", "edition 2 drag and drop"})
-            QTest::newRow(window) << window << 2;
+        for (const char *window : {"start", "answers", "drag and drop"})
+            QTest::addRow("edition 1 %s", window) << window << 1;
+        for (const char *window : {"start", "menu", "answers", "drag and drop"})
+            QTest::addRow("edition 2 %s", window) << window << 2;
     }
 
     // Every caption of a label or check box, on each background colour the
@@ -127,10 +113,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, window);
         QFETCH(int, edition);
-        RecordingServices services;
-        RandomSource random;
-        Program program(edition == 1 ? Edition::One : Edition::Two, services, random);
-        Form &form = program.addForm(std::make_unique<Form>(program, designOf(window)));
+        testing::ProgramFixture f(edition);
+        Form form(f.program, designOf(f.editionObject(), window));
         form.show();
 
         QStringList unreadable;

@@ -3,8 +3,9 @@
 // kind of window. Every answer must be scored, and memory must not grow
 // once each window has been open once. Leaks show up under the asan preset,
 // where LeakSanitizer checks the whole run at exit.
-#include "bench/support/DrivenProgram.h"
 #include "bench/support/Figures.h"
+#include "shell/Main.h"
+#include "tests/support/ProgramFixture.h"
 
 #include "AddressSanitizer.h"
 
@@ -14,7 +15,7 @@
 #include <random>
 
 using namespace zorbatel;
-using zorbatel::bench::DrivenProgram;
+using zorbatel::testing::ProgramFixture;
 using zorbatel::testing::UnderAddressSanitizer;
 
 namespace {
@@ -28,13 +29,26 @@ constexpr int WarmUpCycles = 300 / Scale;
 constexpr double AllowedGrowthMiB = 2;
 constexpr int QuestionsPerLesson = 40;
 
-// One count summed over the ten exercise windows.
-int sumOfCounts(const DrivenProgram &driven, std::int16_t (Scoreboard::*count)() const)
+// The counts of the ten exercise windows summed, as each shows them when it
+// opens again.
+ProgramFixture::Counts sumOfCounts(ProgramFixture &driven)
 {
-    int sum = 0;
-    for (int n = 1; n <= 10; ++n)
-        sum += (driven.exercise(n).scoreboard().*count)();
-    return sum;
+    int right = 0, wrong = 0;
+    for (int n = 1; n <= 10; ++n) {
+        Form &window = driven.showWindow(n);
+        right += ProgramFixture::score(window).correct();
+        wrong += ProgramFixture::score(window).wrong();
+        window.close();
+    }
+    return {right, wrong};
+}
+
+// The program started from its entry routine, with the sounds and
+// translations it is built with.
+void start(ProgramFixture &driven)
+{
+    driven.services.folder = QStringLiteral(ZORBATEL_PROGRAM_DIR);
+    Main(driven.program, false);
 }
 
 }  // namespace
@@ -45,7 +59,7 @@ class SoakTest : public QObject {
     // Runs `cycle` `Cycles` times after warm-up runs that fill what Qt
     // caches (styled button pictures, fonts); the growth of resident memory
     // over the measured runs, MiB.
-    static double growthOver(DrivenProgram &driven, const std::function<void(int)> &cycle)
+    static double growthOver(ProgramFixture &driven, const std::function<void(int)> &cycle)
     {
         for (int i = 0; i < WarmUpCycles; ++i)
             cycle(i);
@@ -70,8 +84,8 @@ private Q_SLOTS:
     void initTestCase_data()
     {
         QTest::addColumn<int>("edition");
-        QTest::newRow("zorbatel") << static_cast<int>(Edition::One);
-        QTest::newRow("zorbatel2") << static_cast<int>(Edition::Two);
+        QTest::newRow("zorbatel") << 1;
+        QTest::newRow("zorbatel2") << 2;
     }
 
     // Lessons as a child goes through them: an exercise from the menu, some
@@ -80,34 +94,37 @@ private Q_SLOTS:
     void everyAnswerIsScored()
     {
         QFETCH_GLOBAL(int, edition);
-        DrivenProgram driven(static_cast<Edition>(edition), QStringLiteral(ZORBATEL_PROGRAM_DIR));
-        DrivenProgram::click(driven.start(), QStringLiteral("BottoneAvvio"));
+        ProgramFixture driven(edition);
+        start(driven);
+        ProgramFixture::click(driven.startWindow(), names::start::Go);
         std::mt19937 choices(20030901);
         int questions = 0, answeredRight = 0, answeredWrong = 0;
         double startMiB = 0;
         while (questions < Questions) {
-            ExerciseWindow *window = &driven.openFromMenu(std::uniform_int_distribution(1, 10)(choices));
+            Form *window = &driven.openFromMenu(std::uniform_int_distribution(1, 10)(choices));
             for (int q = 0; q < QuestionsPerLesson && questions < Questions; ++q, ++questions) {
                 if (std::bernoulli_distribution(0.25)(choices)) {
-                    DrivenProgram::answerWrong(*window);
+                    driven.answerWrong(*window);
                     ++answeredWrong;
                 }
-                answeredRight += DrivenProgram::answerRight(*window);
-                DrivenProgram::goOn(*window);
+                answeredRight += driven.answerRight(*window);
+                ProgramFixture::goOn(*window);
                 window = driven.openExercise();
                 QVERIFY(window);
-                DrivenProgram::settle();
+                ProgramFixture::settle();
                 driven.forgetRecords();
             }
-            DrivenProgram::returnToMenu(*window);
-            DrivenProgram::settle();
+            ProgramFixture::returnToMenu(*window);
+            ProgramFixture::settle();
             // The first tenth of the run warms up what Qt caches.
             if (startMiB == 0 && questions >= Questions / 10)
                 startMiB = bench::residentMiB();
         }
-        QCOMPARE(sumOfCounts(driven, &Scoreboard::correct), answeredRight);
-        QCOMPARE(sumOfCounts(driven, &Scoreboard::wrong), answeredWrong);
-        expectNoGrowth("questions", bench::residentMiB() - startMiB);
+        const double grown = bench::residentMiB() - startMiB;
+        const ProgramFixture::Counts counts = sumOfCounts(driven);
+        QCOMPARE(counts.correct(), answeredRight);
+        QCOMPARE(counts.wrong(), answeredWrong);
+        expectNoGrowth("questions", grown);
     }
 
     void shellWindowCycles_data()
@@ -121,13 +138,14 @@ private Q_SLOTS:
     {
         QFETCH_GLOBAL(int, edition);
         QFETCH(bool, menu);
-        DrivenProgram driven(static_cast<Edition>(edition), QStringLiteral(ZORBATEL_PROGRAM_DIR));
+        ProgramFixture driven(edition);
+        start(driven);
         if (menu)
-            DrivenProgram::click(driven.start(), QStringLiteral("BottoneAvvio"));
-        Form &window = menu ? driven.menu() : driven.start();
+            ProgramFixture::click(driven.startWindow(), names::start::Go);
+        Form &window = menu ? driven.menu() : driven.startWindow();
         expectNoGrowth(qPrintable(window.name()), growthOver(driven, [&window](int) {
                            window.close();
-                           DrivenProgram::settle();
+                           ProgramFixture::settle();
                            window.show();
                        }));
         QVERIFY(window.isLoaded());
@@ -145,11 +163,12 @@ private Q_SLOTS:
     {
         QFETCH_GLOBAL(int, edition);
         QFETCH(int, firstExercise);
-        DrivenProgram driven(static_cast<Edition>(edition), QStringLiteral(ZORBATEL_PROGRAM_DIR));
-        DrivenProgram::click(driven.start(), QStringLiteral("BottoneAvvio"));
+        ProgramFixture driven(edition);
+        start(driven);
+        ProgramFixture::click(driven.startWindow(), names::start::Go);
         expectNoGrowth("exercise windows", growthOver(driven, [&driven, firstExercise](int i) {
-                           DrivenProgram::returnToMenu(driven.openFromMenu(firstExercise + i % 5));
-                           DrivenProgram::settle();
+                           ProgramFixture::returnToMenu(driven.openFromMenu(firstExercise + i % 5));
+                           ProgramFixture::settle();
                        }));
         QVERIFY(driven.menu().isLoaded());
         QVERIFY(!driven.openExercise());
