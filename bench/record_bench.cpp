@@ -14,6 +14,7 @@
 #include "shell/record/VisitRecorder.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
@@ -137,6 +138,8 @@ void measureAppend()
 {
     constexpr int Lines = 200;
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (!QDir().mkpath(data))
+        qFatal("cannot make %s", qPrintable(data));
     QTemporaryDir dir(data + QStringLiteral("/zorbatel-bench-XXXXXX"));
     RecordJournal journal(RecordFile(dir.filePath(QStringLiteral("record.csv"))), QStringLiteral("zorbatel2"));
     std::vector<double> times;

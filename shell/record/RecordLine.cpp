@@ -145,14 +145,6 @@ std::optional<WallSeconds> parseWallTime(QByteArrayView text)
     return (date.toJulianDay() - UnixEpochJulianDay) * SecondsPerDay + *hour * 3600 + *minute * 60 + *second;
 }
 
-QString text(QByteArrayView field)
-{
-    QString value = safeText(QString::fromUtf8(field), MaxTextField);
-    if (value.size() > 1 && value[0] == u'\'' && startsFormula(QStringView(value).sliced(1)))
-        value.remove(0, 1);
-    return value;
-}
-
 bool isVisitId(QByteArrayView field)
 {
     if (field.isEmpty() || field.size() > MaxVisitId)
@@ -212,7 +204,25 @@ QByteArray visitLine(const VisitRecord &visit)
     return line;
 }
 
+QString FieldTexts::text(QByteArrayView field)
+{
+    const std::string_view key(field.data(), static_cast<size_t>(field.size()));
+    if (const auto known = known_.find(key); known != known_.end())
+        return known->second;
+    QString value = safeText(QString::fromUtf8(field), MaxTextField);
+    if (value.size() > 1 && value[0] == u'\'' && startsFormula(QStringView(value).sliced(1)))
+        value.remove(0, 1);
+    known_.emplace(key, value);
+    return value;
+}
+
 std::optional<VisitRecord> parseVisitLine(QByteArrayView line)
+{
+    FieldTexts texts;
+    return parseVisitLine(line, texts);
+}
+
+std::optional<VisitRecord> parseVisitLine(QByteArrayView line, FieldTexts &texts)
 {
     Fields fields;
     if (!splitFields(line, fields))
@@ -229,8 +239,8 @@ std::optional<VisitRecord> parseVisitLine(QByteArrayView line)
     const auto shownRight = number(f[ShownRight], MaxShown), shownWrong = number(f[ShownWrong], MaxShown);
     if (!exercise || *exercise < 1 || !start || !end || !right || !wrong || !resets || !shownRight || !shownWrong)
         return std::nullopt;
-    VisitRecord visit{.program = QString::fromLatin1(f[Program]),
-                      .child = text(f[Child]),
+    VisitRecord visit{.program = texts.text(f[Program]),
+                      .child = texts.text(f[Child]),
                       .exercise = *exercise,
                       .start = *start,
                       .end = *end,
@@ -239,7 +249,7 @@ std::optional<VisitRecord> parseVisitLine(QByteArrayView line)
                       .resets = *resets,
                       .movedOn = f[MovedOn] == "1",
                       .shown = {*shownRight, *shownWrong},
-                      .language = text(f[Language]),
+                      .language = texts.text(f[Language]),
                       .visitId = QString::fromLatin1(f[Visit]),
                       .finished = f[State] == Finished};
     for (int way = 0; way < AnswerWayCount; ++way) {

@@ -7,6 +7,9 @@
 #include <QDateTime>
 
 #include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace zorbatel::record {
 
@@ -49,8 +52,23 @@ inline constexpr qsizetype MaxTextField = 80;
 // The line of a visit, ending in LF.
 QByteArray visitLine(const VisitRecord &visit);
 
+// The text fields of many lines, each made safe once: the lines of a file
+// repeat a few programs, children and languages.
+class FieldTexts {
+public:
+    QString text(QByteArrayView field);
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    };
+    std::unordered_map<std::string, QString, Hash, std::equal_to<>> known_;
+};
+
 // Nothing for a line that is not a visit written in this format (the header
 // included): damaged, cut short, or from another program.
+std::optional<VisitRecord> parseVisitLine(QByteArrayView line, FieldTexts &texts);
 std::optional<VisitRecord> parseVisitLine(QByteArrayView line);
 
 WallSeconds wallSeconds(const QDateTime &time);

@@ -83,6 +83,10 @@ private:
     void readLines(const QString &path, QByteArrayView bytes)
     {
         const QString account = ownerName(path);
+        // About a hundred bytes a line: room for the visits at once.
+        const size_t expected = result_.visits.size() + static_cast<size_t>(bytes.size() / 100);
+        result_.visits.reserve(expected);
+        placeOfVisit_.reserve(static_cast<qsizetype>(expected));
         int skipped = 0;
         int number = 0;
         for (qsizetype at = 0; at < bytes.size();) {
@@ -96,7 +100,7 @@ private:
                 line.chop(1);
             if (line.isEmpty() || line == RecordHeader)
                 continue;
-            if (auto visit = parseVisitLine(line)) {
+            if (auto visit = parseVisitLine(line, texts_)) {
                 keep({std::move(*visit), account});
                 continue;
             }
@@ -115,13 +119,14 @@ private:
 
     void keep(RecordedVisit visit)
     {
-        const auto known = indexOfVisit_.constFind(visit.visit.visitId);
-        if (known == indexOfVisit_.constEnd()) {
-            indexOfVisit_.insert(visit.visit.visitId, result_.visits.size());
+        // One look-up: a visit not seen yet finds its place 0.
+        size_t &place = placeOfVisit_[visit.visit.visitId];
+        if (place == 0) {
             result_.visits.push_back(std::move(visit));
+            place = result_.visits.size();
             return;
         }
-        RecordedVisit &kept = result_.visits[static_cast<size_t>(*known)];
+        RecordedVisit &kept = result_.visits[place - 1];
         if (isLater(visit.visit, kept.visit))
             kept = std::move(visit);
     }
@@ -129,7 +134,8 @@ private:
     const QString &program_;
     const Warning &warn_;
     RecordReading result_;
-    QHash<QString, qsizetype> indexOfVisit_;
+    FieldTexts texts_;
+    QHash<QString, size_t> placeOfVisit_;  // 1 for the first visit kept
 };
 
 }  // namespace

@@ -2,9 +2,10 @@
 
 #include "core/ProgressionRule.h"
 
-#include <QMap>
+#include <QHash>
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 namespace zorbatel::record {
@@ -49,6 +50,9 @@ ExerciseSummary summarizeExercise(int exercise, const std::vector<const VisitRec
 struct ChildKey {
     QString name;
     bool isAccount = false;
+    friend bool operator==(const ChildKey &, const ChildKey &) = default;
+    // By name without regard to letter case, then by letter case, then
+    // names before accounts.
     friend bool operator<(const ChildKey &a, const ChildKey &b)
     {
         if (const int order = a.name.compare(b.name, Qt::CaseInsensitive); order != 0)
@@ -58,13 +62,19 @@ struct ChildKey {
         return a.isAccount < b.isAccount;
     }
 };
+size_t qHash(const ChildKey &key, size_t seed = 0) { return qHashMulti(seed, key.name, key.isAccount); }
 
-using ExerciseVisits = QMap<int, std::vector<const VisitRecord *>>;
-using ProgramVisits = QMap<QString, ExerciseVisits>;
+using ExerciseVisits = std::array<std::vector<const VisitRecord *>, ExercisesPerProgram>;
 
-}  // namespace
+struct ChildVisits {
+    ChildKey child;
+    std::map<QString, ExerciseVisits> programs;
+};
 
-Report summarize(const std::vector<RecordedVisit> &visits)
+// Each child's visits by program and exercise, oldest first, from visits
+// in any order. Children are looked up by hash: a year holds many visits of
+// few children.
+std::vector<ChildVisits> groupVisits(const std::vector<RecordedVisit> &visits)
 {
     std::vector<const RecordedVisit *> byStart;
     byStart.reserve(visits.size());
@@ -72,24 +82,47 @@ Report summarize(const std::vector<RecordedVisit> &visits)
         byStart.push_back(&visit);
     std::stable_sort(byStart.begin(), byStart.end(),
                      [](const RecordedVisit *a, const RecordedVisit *b) { return a->visit.start < b->visit.start; });
-
-    std::map<ChildKey, ProgramVisits> grouped;
-    Report report;
+    std::vector<ChildVisits> children;
+    QHash<ChildKey, size_t> indexOfChild;
     for (const RecordedVisit *recorded : byStart) {
         const VisitRecord &visit = recorded->visit;
+        // The reader gives none other; the bound keeps the array safe.
+        if (visit.exercise < 1 || visit.exercise > ExercisesPerProgram)
+            continue;
         const ChildKey child = visit.child.isEmpty() ? ChildKey{recorded->account, true} : ChildKey{visit.child};
-        grouped[child][visit.program][visit.exercise].push_back(&visit);
+        auto found = indexOfChild.constFind(child);
+        if (found == indexOfChild.constEnd()) {
+            found = indexOfChild.insert(child, children.size());
+            children.push_back({child, {}});
+        }
+        children[*found].programs[visit.program][static_cast<size_t>(visit.exercise - 1)].push_back(&visit);
     }
-    if (!byStart.empty()) {
-        report.firstVisit = byStart.front()->visit.start;
-        report.lastVisit = byStart.back()->visit.start;
+    std::sort(children.begin(), children.end(),
+              [](const ChildVisits &a, const ChildVisits &b) { return a.child < b.child; });
+    return children;
+}
+
+}  // namespace
+
+Report summarize(const std::vector<RecordedVisit> &visits)
+{
+    Report report;
+    if (!visits.empty()) {
+        const auto [first, last] =
+            std::minmax_element(visits.begin(), visits.end(), [](const RecordedVisit &a, const RecordedVisit &b) {
+                return a.visit.start < b.visit.start;
+            });
+        report.firstVisit = first->visit.start;
+        report.lastVisit = last->visit.start;
     }
-    for (const auto &[child, programs] : grouped) {
-        ChildSummary summary{child.name, child.isAccount, {}};
-        for (auto program = programs.begin(); program != programs.end(); ++program) {
-            ProgramSummary played{program.key(), {}};
-            for (auto exercise = program->begin(); exercise != program->end(); ++exercise)
-                played.exercises.push_back(summarizeExercise(exercise.key(), exercise.value()));
+    for (const ChildVisits &child : groupVisits(visits)) {
+        ChildSummary summary{child.child.name, child.child.isAccount, {}};
+        for (const auto &[program, exercises] : child.programs) {
+            ProgramSummary played{program, {}};
+            for (size_t exercise = 0; exercise < exercises.size(); ++exercise) {
+                if (!exercises[exercise].empty())
+                    played.exercises.push_back(summarizeExercise(int(exercise) + 1, exercises[exercise]));
+            }
             summary.programs.push_back(std::move(played));
         }
         report.children.push_back(std::move(summary));
