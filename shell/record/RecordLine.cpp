@@ -209,9 +209,12 @@ QString FieldTexts::text(QByteArrayView field)
     const std::string_view key(field.data(), static_cast<size_t>(field.size()));
     if (const auto known = known_.find(key); known != known_.end())
         return known->second;
-    QString value = safeText(QString::fromUtf8(field), MaxTextField);
+    // The apostrophe the writer put before a formula goes first, so that a
+    // name of the longest length keeps its last letter.
+    QString value = QString::fromUtf8(field);
     if (value.size() > 1 && value[0] == u'\'' && startsFormula(QStringView(value).sliced(1)))
         value.remove(0, 1);
+    value = safeText(value, MaxTextField);
     known_.emplace(key, value);
     return value;
 }

@@ -86,6 +86,8 @@ void RecordLineTest::readBackAsWritten_data()
     QTest::newRow("quotes") << named("Chiara \"Chicca\" Rossi") << QByteArray("\"Chiara \"\"Chicca\"\" Rossi\"");
     QTest::newRow("formula") << named("=HYPERLINK(\"x\")") << QByteArray("\"'=HYPERLINK(\"\"x\"\")\"");
     QTest::newRow("minus first") << named("-Anna") << QByteArray("'-Anna");
+    const QString longest = u'+' + QString(MaxTextField - 1, u'a');
+    QTest::newRow("formula of the longest length") << named(longest) << "'" + longest.toUtf8();
     QTest::newRow("other scripts") << named("Σοφία Ζ. 😀") << QByteArray("Σοφία Ζ. 😀");
     VisitRecord open = annasVisit();
     open.finished = false;
