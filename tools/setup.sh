@@ -15,6 +15,7 @@ packages=(
     dbus at-spi2-core python3-pyatspi
     python3 clang libclang-rt-14-dev valgrind
     e2fsprogs
+    chromium tidy
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -22,12 +22,12 @@ std::error_code hookError(const ReplaceHook &hook, ReplaceStep step) { return ho
 
 // A new file keeps the mode of the one it replaces, so that a class-wide
 // setting stays readable by everyone whatever the writer's umask.
-mode_t modeFor(const QByteArray &target)
+mode_t modeFor(const QByteArray &target, mode_t newFileMode)
 {
     struct stat info {};
     if (::stat(target.constData(), &info) == 0 && S_ISREG(info.st_mode))
         return info.st_mode & 07777;
-    return 0644;
+    return newFileMode;
 }
 
 std::error_code writeAll(int fd, const QByteArray &bytes)
@@ -102,7 +102,7 @@ std::error_code writeTemporary(const Temporary &temporary, const QByteArray &byt
 
 }  // namespace
 
-std::error_code replaceFile(const QString &path, const QByteArray &bytes, const ReplaceHook &hook)
+std::error_code replaceFile(const QString &path, const QByteArray &bytes, const ReplaceHook &hook, mode_t newFileMode)
 {
     const QFileInfo info(path);
     const QByteArray target = QFile::encodeName(path);
@@ -110,7 +110,8 @@ std::error_code replaceFile(const QString &path, const QByteArray &bytes, const 
     if (auto error = hookError(hook, ReplaceStep::CreateTemporary))
         return error;
     Temporary temporary;
-    std::error_code error = createTemporary(folder, QFile::encodeName(info.fileName()), modeFor(target), temporary);
+    std::error_code error =
+        createTemporary(folder, QFile::encodeName(info.fileName()), modeFor(target, newFileMode), temporary);
     if (temporary.fd < 0)
         return error;
     if (!error)

@@ -6,6 +6,8 @@
 #include <functional>
 #include <system_error>
 
+#include <sys/types.h>
+
 namespace zorbatel::files {
 
 // The steps of replacing a file, in their order.
@@ -21,7 +23,9 @@ using ReplaceHook = std::function<std::error_code(ReplaceStep)>;
 // crash included, the path holds either the whole old or the whole new
 // content. Nothing on success; otherwise the error of the step that failed,
 // with no temporary file left behind and, unless only the last sync failed,
-// the old file untouched.
-std::error_code replaceFile(const QString &path, const QByteArray &bytes, const ReplaceHook &hook = {});
+// the old file untouched. The file keeps its mode; a new one gets
+// `newFileMode`.
+std::error_code replaceFile(const QString &path, const QByteArray &bytes, const ReplaceHook &hook = {},
+                            mode_t newFileMode = 0644);
 
 }  // namespace zorbatel::files

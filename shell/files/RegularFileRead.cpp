@@ -1,5 +1,7 @@
 #include "RegularFileRead.h"
 
+#include "FileDescriptor.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -21,22 +23,6 @@ RegularFileRead failed(int error)
     return refused(error == ENOENT || error == ENOTDIR ? Status::Missing : Status::Unreadable, error);
 }
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 }  // namespace
 
 RegularFileRead readRegularFile(const QString &path, qint64 maxBytes)
@@ -54,7 +40,7 @@ RegularFileRead readRegularFile(const QString &path, qint64 maxBytes)
 
     // Without O_NONBLOCK, a pipe put in the file's place in between would
     // block the open until some writer came.
-    const Descriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const FileDescriptor file(::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.get() < 0)
         return failed(errno);
     if (::fstat(file.get(), &info) != 0)

@@ -6,6 +6,7 @@
 #include "shell/files/ProfileLine.h"
 #include "shell/files/ProfileText.h"
 #include "shell/forms/DesignFont.h"
+#include "shell/record/ReportTexts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -167,6 +168,8 @@ void ShippedTranslationsTest::everyKeyNamesACaptionOfItsWindow()
     QHash<QString, QStringList> keysOfSection{{"Strings", StringIds}, {"Language", {"Locale"}}};
     for (const DesignedText &text : AccessibleTexts::designed())
         keysOfSection["Strings"] << AccessibleTexts::fileKey(text.key);
+    for (const record::ReportText &text : record::ReportTexts::designed())
+        keysOfSection["Strings"] << record::ReportTexts::fileKey(text.key);
     for (const FormDesign &window : edition2Windows()) {
         keysOfSection[window.name] << window.name + QStringLiteral(".AccessibleName");
         for (const ControlDesign &control : window.controls) {
