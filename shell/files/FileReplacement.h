@@ -21,7 +21,8 @@ using ReplaceHook = std::function<std::error_code(ReplaceStep)>;
 // crash included, the path holds either the whole old or the whole new
 // content. Nothing on success; otherwise the error of the step that failed,
 // with no temporary file left behind and, unless only the last sync failed,
-// the old file untouched.
+// the old file untouched. The temporary files that writers of the same file
+// left when they died half-way are removed; no other file is touched.
 std::error_code replaceFile(const QString &path, const QByteArray &bytes, const ReplaceHook &hook = {});
 
 }  // namespace zorbatel::files
