@@ -3,6 +3,7 @@
 #include "TranslationFiles.h"
 
 #include "shell/CommandLine.h"
+#include "shell/files/OneLine.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -13,7 +14,11 @@ namespace {
 
 const QString Program = QStringLiteral("zorbatel2: ");
 
-CommandAnswer failure(int status, const QString &message) { return {status, {}, Program + message + u'\n'}; }
+// A name typed or a folder's name stays on the message's one line.
+CommandAnswer failure(int status, const QString &message)
+{
+    return {status, {}, Program + files::oneLine(message) + u'\n'};
+}
 
 void print(const CommandAnswer &answer)
 {
@@ -47,7 +52,9 @@ CommandAnswer setClassLanguage(const QString &name, const QString &programFolder
     const std::error_code error = store.saveClassDefault(chosen->language);
     const QString file = store.classFile();
     if (!error)
-        return {ExitDone, QStringLiteral("%1 is now the class language (%2)\n").arg(chosen->language, file), {}};
+        return {ExitDone,
+                QStringLiteral("%1 is now the class language (%2)\n").arg(chosen->language, files::oneLine(file)),
+                {}};
     if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
         return failure(ExitNoPermission, QStringLiteral("no permission to write %1; run it with sudo").arg(file));
     if (error == std::errc::read_only_file_system)
