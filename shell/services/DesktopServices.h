@@ -3,6 +3,8 @@
 #include "Services.h"
 #include "SoundThread.h"
 
+#include <QSet>
+
 #include <functional>
 #include <memory>
 
@@ -28,6 +30,9 @@ private:
     // system.
     std::unique_ptr<SoundThread> sounds_;
     SoundThread &sounds();
+    // One line for each sound file refused for its size, the first time.
+    void tellTooLarge(const QString &path);
+    QSet<QString> toldTooLarge_;
 };
 
 }  // namespace zorbatel
