@@ -40,12 +40,14 @@ DesktopServices::DesktopServices(QString programTitle, std::function<void()> bee
 
 SoundThread &DesktopServices::sounds()
 {
-    if (!sounds_)
+    if (!sounds_) {
+        lostDisplay_.emplace();
         sounds_ = std::make_unique<SoundThread>(
             [module = programFolder() + u'/' + QLatin1String(soundModuleName)](std::function<void()> cannotPlay) {
                 return loadPlayer(module, std::move(cannotPlay));
             },
             beep_);
+    }
     return *sounds_;
 }
 

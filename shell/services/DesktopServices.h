@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LostDisplayExit.h"
 #include "Services.h"
 #include "SoundThread.h"
 
@@ -7,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace zorbatel {
 
@@ -26,6 +28,10 @@ public:
 private:
     QString title_;
     std::function<void()> beep_;
+    // From the first sound on, a lost display must not end the program
+    // through exit handlers that tear the audio system down under the sound
+    // thread.
+    std::optional<LostDisplayExit> lostDisplay_;
     // Started at the first sound, so starting the program waits for no audio
     // system.
     std::unique_ptr<SoundThread> sounds_;
