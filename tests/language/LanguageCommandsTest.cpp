@@ -55,7 +55,7 @@ private slots:
 void LanguageCommandsTest::listsTheLanguages()
 {
     const Setup setup;
-    const CommandAnswer answer = listLanguages(setup.program());
+    const CommandAnswer answer = listLanguages({setup.program()});
     QCOMPARE(answer.status, int(ExitDone));
     QCOMPARE(answer.output, "Deutsch\nEnglish\n");
     QCOMPARE(answer.message, QString());
@@ -64,7 +64,7 @@ void LanguageCommandsTest::listsTheLanguages()
 void LanguageCommandsTest::listsNoLanguageAsAFailure()
 {
     const QTemporaryDir empty;
-    const CommandAnswer answer = listLanguages(empty.path());
+    const CommandAnswer answer = listLanguages({empty.path()});
     QCOMPARE(answer.status, int(ExitNoSuchLanguage));
     QCOMPARE(answer.output, QString());
     QVERIFY(answer.message.contains(empty.path()));
@@ -73,7 +73,7 @@ void LanguageCommandsTest::listsNoLanguageAsAFailure()
 void LanguageCommandsTest::setsTheClassLanguage()
 {
     const Setup setup;
-    const CommandAnswer answer = setClassLanguage(QStringLiteral("English"), setup.program(), setup.store());
+    const CommandAnswer answer = setClassLanguage(QStringLiteral("English"), {setup.program()}, setup.store());
     QCOMPARE(answer.status, int(ExitDone));
     QCOMPARE(fileContents(setup.classFile()), settingFile("English"));
     QVERIFY(answer.output.contains(u"English"));
@@ -134,7 +134,7 @@ void LanguageCommandsTest::classLanguageFailures()
             QSKIP("cannot make a folder that the superuser may not write into here");
     }
 
-    const CommandAnswer answer = setClassLanguage(name, setup.program(), setup.store());
+    const CommandAnswer answer = setClassLanguage(name, {setup.program()}, setup.store());
     QCOMPARE(answer.status, status);
     QVERIFY2(answer.message.contains(told), qPrintable(answer.message));
     QVERIFY(answer.message.startsWith(u"zorbatel2: ") && answer.message.endsWith(u'\n'));

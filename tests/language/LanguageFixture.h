@@ -12,14 +12,16 @@
 namespace zorbatel::testing {
 
 // A program of edition 2 in a program folder of its own, with the language
-// module plugged in and a user configuration folder of its own.
+// module plugged in, a user configuration folder and local translation
+// folders of its own.
 struct LanguageFixture {
     QTemporaryDir programDir;
     QTemporaryDir userDir;
+    QTemporaryDir localDir;
     RecordingServices services;
     RandomSource random{[] { return 0.5f; }};
     Program program{Edition::Two, services, random};
-    language::LanguageModule module{program, settingsStore()};
+    language::LanguageModule module{program, settingsStore(), localTranslationFolders()};
 
     LanguageFixture()
     {
@@ -35,6 +37,13 @@ struct LanguageFixture {
         return language::LanguageSettingStore(userSettingsFolder(), userDir.filePath(QStringLiteral("class")));
     }
 
+    // The machine's own translations stay out of reach: these stand for
+    // /etc/zorbatel/languages and /usr/local/share/zorbatel/languages.
+    QStringList localTranslationFolders() const
+    {
+        return {localDir.filePath(QStringLiteral("etc")), localDir.filePath(QStringLiteral("local"))};
+    }
+
     QString programFile(const QString &name) const { return programDir.filePath(name); }
 
     void write(const QString &name, const QByteArray &bytes) const { writeFixtureFile(programFile(name), bytes); }
@@ -42,7 +51,7 @@ struct LanguageFixture {
     // The same program started again: a fresh module over the same folders.
     std::unique_ptr<language::LanguageModule> restartedModule()
     {
-        return std::make_unique<language::LanguageModule>(program, settingsStore());
+        return std::make_unique<language::LanguageModule>(program, settingsStore(), localTranslationFolders());
     }
 };
 
