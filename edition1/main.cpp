@@ -28,6 +28,7 @@ int main(int argc, char *argv[])
     noDisplay.release();
     fonts.wait();
     QApplication::setApplicationName(QStringLiteral("zorbatel"));
+    QApplication::setDesktopFileName(QStringLiteral("org.example.zorbatel.zorbatel"));
     DesktopServices services(QStringLiteral("zorbatel"));
     RandomSource random;
     Program program(Edition::One, services, random);

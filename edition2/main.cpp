@@ -38,6 +38,7 @@ int main(int argc, char *argv[])
     SingleInstance instance(QStringLiteral("zorbatel2"), currentDisplay(arguments));
     fonts.wait();
     QApplication::setApplicationName(QStringLiteral("zorbatel2"));
+    QApplication::setDesktopFileName(QStringLiteral("org.example.zorbatel.zorbatel2"));
     DesktopServices services(QStringLiteral("zorbatel2"));
     RandomSource random;
     edition2::Edition2 edition(services, random);
