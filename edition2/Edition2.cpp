@@ -17,7 +17,9 @@ const QLatin1String ClassLanguageOption("--set-class-language");
 constexpr int LoadedWindowPercent = 75;
 }  // namespace
 
-Edition2::Edition2(language::LanguageSettingStore settings) : settings_(std::move(settings)) {}
+Edition2::Edition2(language::LanguageSettingStore settings, QStringList localTranslationFolders)
+    : settings_(std::move(settings)), localTranslationFolders_(std::move(localTranslationFolders))
+{}
 
 Edition2::~Edition2() = default;
 
@@ -60,7 +62,10 @@ std::optional<int> Edition2::runCommand(const CommandLine &line, const QString &
     return language::runLanguageCommands(line, programFolder);
 }
 
-void Edition2::attach(Program &program) { language_ = std::make_unique<language::LanguageModule>(program, settings_); }
+void Edition2::attach(Program &program)
+{
+    language_ = std::make_unique<language::LanguageModule>(program, settings_, localTranslationFolders_);
+}
 
 void Edition2::started() { SoundsEnabled = -1; }
 

@@ -15,7 +15,10 @@ namespace zorbatel::edition2 {
 // and a switch for its sounds.
 class Edition2 : public Edition {
 public:
-    explicit Edition2(language::LanguageSettingStore settings = language::LanguageSettingStore());
+    // Where its language choices are kept and its local translations found
+    // differ from the machine's in tests only.
+    explicit Edition2(language::LanguageSettingStore settings = language::LanguageSettingStore(),
+                      QStringList localTranslationFolders = language::LocalTranslationFolders);
     ~Edition2() override;
 
     // Made once the program exists.
@@ -55,6 +58,7 @@ public:
 
 private:
     language::LanguageSettingStore settings_;
+    QStringList localTranslationFolders_;
     std::unique_ptr<language::LanguageModule> language_;
     SharedResizer resizer_;
     // -1 sounds on, 0 off; every start begins with them on.

@@ -19,16 +19,17 @@ set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
-# What is loaded at run time (the platform, SVG icon and sound plugins, the
+# What is loaded at run time (the Wayland platform and SVG icon plugins, the
 # emoji and text fonts, and a plain sans-serif for menus and boxes, which a
-# machine with only the text fonts would draw in a monospace face) is named here; the libraries linked in are added by
-# LinkedLibraries.cmake. cpack's own search (SHLIBDEPS) would also call
-# ldconfig from the maintainer scripts for the sound module, which is private
-# to the programs and loaded by its full path.
+# machine with only the text fonts would draw in a monospace face) is named
+# here; the libraries linked in are added by LinkedLibraries.cmake. (The X11
+# platform comes with libqt6gui6; sounds go through Qt Multimedia's own
+# PulseAudio output, so no GStreamer plugin is loaded.) cpack's own search
+# (SHLIBDEPS) would also call ldconfig from the maintainer scripts for the
+# sound module, which is private to the programs and loaded by its full path.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-qpa-plugins, qt6-wayland, libqt6svg6, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, \
-fonts-noto-color-emoji, fonts-liberation2, fonts-comic-neue, fonts-dejavu-core")
+    "qt6-wayland, libqt6svg6, fonts-noto-color-emoji, fonts-liberation2, fonts-comic-neue, fonts-dejavu-core")
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/LinkedLibraries.cmake ${CMAKE_CURRENT_LIST_DIR}/Conffiles.cmake)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 

@@ -40,6 +40,8 @@ int runProgram(Edition &edition, int argc, char *argv[])
         instance.emplace(name, currentDisplay(arguments));
     fonts.wait();
     QApplication::setApplicationName(name);
+    // Docks match a Wayland window to its menu entry by this id.
+    QApplication::setDesktopFileName(QStringLiteral("org.example.zorbatel.") + name);
     DesktopServices services(name);
     RandomSource random;
     Program program(edition, services, random);

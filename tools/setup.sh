@@ -11,7 +11,7 @@ packages=(
     fonts-noto-color-emoji fonts-liberation2 fonts-comic-neue fonts-dejavu-core
     xvfb xdotool imagemagick x11-utils
     openbox tint2 weston qt6-wayland kwin-x11
-    appstream desktop-file-utils dpkg-dev file lintian
+    appstream desktop-file-utils dpkg-dev file lintian devscripts
     dbus at-spi2-core python3-pyatspi
     python3 clang libclang-rt-14-dev valgrind
     e2fsprogs

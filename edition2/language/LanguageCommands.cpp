@@ -3,6 +3,7 @@
 #include "TranslationFiles.h"
 
 #include "shell/CommandLine.h"
+#include "shell/files/OneLine.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -13,7 +14,19 @@ namespace {
 
 const QString Program = QStringLiteral("zorbatel2: ");
 
-CommandAnswer failure(int status, const QString &message) { return {status, {}, Program + message + u'\n'}; }
+// A name typed or a folder's name stays on the message's one line.
+CommandAnswer failure(int status, const QString &message)
+{
+    return {status, {}, Program + files::oneLine(message) + u'\n'};
+}
+
+// "a, b or c"
+QString folderList(const QStringList &folders)
+{
+    if (folders.size() < 2)
+        return folders.join(QString());
+    return folders.sliced(0, folders.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ") + folders.last();
+}
 
 void print(const CommandAnswer &answer)
 {
@@ -23,31 +36,33 @@ void print(const CommandAnswer &answer)
 
 }  // namespace
 
-CommandAnswer listLanguages(const QString &programFolder)
+CommandAnswer listLanguages(const QStringList &folders)
 {
-    const QList<TranslationFile> files = translationFiles(programFolder);
+    const QList<TranslationFile> files = translationFiles(folders);
     if (files.isEmpty())
-        return failure(ExitNoSuchLanguage, QStringLiteral("no translation files in %1").arg(programFolder));
+        return failure(ExitNoSuchLanguage, QStringLiteral("no translation files in %1").arg(folderList(folders)));
     CommandAnswer answer;
     for (const TranslationFile &file : files)
         answer.output += file.language + u'\n';
     return answer;
 }
 
-CommandAnswer setClassLanguage(const QString &name, const QString &programFolder, const LanguageSettingStore &store)
+CommandAnswer setClassLanguage(const QString &name, const QStringList &folders, const LanguageSettingStore &store)
 {
     // Only a translation file the program itself would offer and read counts;
     // it is stored by its own name, whatever letter case was typed.
-    const QList<TranslationFile> files = translationFiles(programFolder);
+    const QList<TranslationFile> files = translationFiles(folders);
     const TranslationFile *chosen = name.isEmpty() ? nullptr : findTranslationFile(files, name);
     if (!chosen || !readTranslationFile(*chosen))
         return failure(ExitNoSuchLanguage,
                        QStringLiteral("no language '%1': there is no file %1%2 in %3 (see --list-languages)")
-                           .arg(name, TranslationSuffix, programFolder));
+                           .arg(name, TranslationSuffix, folderList(folders)));
     const std::error_code error = store.saveClassDefault(chosen->language);
     const QString file = store.classFile();
     if (!error)
-        return {ExitDone, QStringLiteral("%1 is now the class language (%2)\n").arg(chosen->language, file), {}};
+        return {ExitDone,
+                QStringLiteral("%1 is now the class language (%2)\n").arg(chosen->language, files::oneLine(file)),
+                {}};
     if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
         return failure(ExitNoPermission, QStringLiteral("no permission to write %1; run it with sudo").arg(file));
     if (error == std::errc::read_only_file_system)
@@ -58,16 +73,18 @@ CommandAnswer setClassLanguage(const QString &name, const QString &programFolder
         QStringLiteral("cannot write %1 (%2); nothing was changed").arg(file, QString::fromLocal8Bit(error.message())));
 }
 
-int runLanguageCommands(const CommandLine &line, const QString &programFolder, const LanguageSettingStore &store)
+int runLanguageCommands(const CommandLine &line, const QString &programFolder, const LanguageSettingStore &store,
+                        const QStringList &localTranslationFolders)
 {
+    const QStringList folders = translationFolders(programFolder, localTranslationFolders);
     if (line.classLanguage) {
-        const CommandAnswer set = setClassLanguage(*line.classLanguage, programFolder, store);
+        const CommandAnswer set = setClassLanguage(*line.classLanguage, folders, store);
         print(set);
         if (set.status != ExitDone)
             return set.status;
     }
     if (line.listLanguages) {
-        const CommandAnswer listed = listLanguages(programFolder);
+        const CommandAnswer listed = listLanguages(folders);
         print(listed);
         return listed.status;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LanguageSettingStore.h"
+#include "TranslationFiles.h"
 
 #include <QString>
 
@@ -17,16 +18,18 @@ struct CommandAnswer {
     QString message;  // for standard error
 };
 
-// `--list-languages`: the languages of the translation files in the program folder.
-CommandAnswer listLanguages(const QString &programFolder);
+// `--list-languages`: the languages of the translation files in the
+// translation folders (see translationFolders).
+CommandAnswer listLanguages(const QStringList &folders);
 
 // `--set-class-language NAME`: NAME becomes the class-wide default when its
-// translation file is in the program folder.
-CommandAnswer setClassLanguage(const QString &name, const QString &programFolder, const LanguageSettingStore &store);
+// translation file is in one of the translation folders.
+CommandAnswer setClassLanguage(const QString &name, const QStringList &folders, const LanguageSettingStore &store);
 
 // Runs the language commands of the command line (the class language first)
 // and prints their answers; the exit status of the first that failed.
 int runLanguageCommands(const CommandLine &line, const QString &programFolder,
-                        const LanguageSettingStore &store = LanguageSettingStore());
+                        const LanguageSettingStore &store = LanguageSettingStore(),
+                        const QStringList &localTranslationFolders = LocalTranslationFolders);
 
 }  // namespace zorbatel::language

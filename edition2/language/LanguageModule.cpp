@@ -31,11 +31,16 @@ Control *languageEntry(Form &menuWindow, int index)
 
 }  // namespace
 
-LanguageModule::LanguageModule(Program &program, LanguageSettingStore settings)
-    : program_(program), settings_(std::move(settings))
+LanguageModule::LanguageModule(Program &program, LanguageSettingStore settings, QStringList localTranslationFolders)
+    : program_(program), settings_(std::move(settings)), localTranslationFolders_(std::move(localTranslationFolders))
 {}
 
 QString LanguageModule::programFolder() const { return program_.services().programFolder(); }
+
+QStringList LanguageModule::translationFolders() const
+{
+    return language::translationFolders(programFolder(), localTranslationFolders_);
+}
 
 QString LanguageModule::TranslationFilePath() const
 {
@@ -44,7 +49,7 @@ QString LanguageModule::TranslationFilePath() const
 
 std::optional<files::ProfileValues> LanguageModule::currentFile() const
 {
-    return readTranslation(programFolder(), currentLanguageName_);
+    return readTranslation(translationFolders(), currentLanguageName_);
 }
 
 void LanguageModule::LoadLanguageSetting()
@@ -57,7 +62,7 @@ void LanguageModule::LoadLanguageSetting()
     }
     // Nobody has chosen yet: the desktop's language, when a file speaks it.
     if (currentLanguageName_.isEmpty()) {
-        const QList<TranslationFile> files = translationFiles(programFolder());
+        const QList<TranslationFile> files = translationFiles(translationFolders());
         if (const TranslationFile *file = desktopLanguageFile(files, desktopLanguages()))
             currentLanguageName_ = file->language;
     }
@@ -103,7 +108,7 @@ void LanguageModule::MLSFillMenuLanguages(Form &menuWindow)
 
 void LanguageModule::listLanguages(Form &menuWindow)
 {
-    const QList<TranslationFile> files = translationFiles(programFolder());
+    const QList<TranslationFile> files = translationFiles(translationFolders());
     if (files.isEmpty()) {
         program_.services().messageBox({QStringLiteral("Non è presente alcun file di linguaggio!"),
                                         program_.services().programTitle(), MessageButtons::Ok, MessageIcon::None,

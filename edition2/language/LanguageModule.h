@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LanguageSettingStore.h"
+#include "TranslationFiles.h"
 #include "shell/files/ProfileValues.h"
 
 #include "shell/services/Services.h"
@@ -18,13 +19,16 @@ namespace zorbatel::language {
 
 // Edition 2's language support (modLanguageSupport): the current language,
 // its settings file, the lookup of program strings, the translation of
-// windows and the language menu of the menu window. Translation files are
-// read anew at every lookup and once per window walk. Until someone chooses
+// windows and the language menu of the menu window. Translation files, those
+// of the local translation folders and of the program folder, are read anew
+// at every lookup and once per window walk. Until someone chooses
 // a language, the program speaks the desktop's language when a translation
 // file names it as its `Locale`, else the designed Italian.
 class LanguageModule {
 public:
-    explicit LanguageModule(Program &program, LanguageSettingStore settings = LanguageSettingStore());
+    // The local translation folders differ from the machine's in tests only.
+    explicit LanguageModule(Program &program, LanguageSettingStore settings = LanguageSettingStore(),
+                            QStringList localTranslationFolders = LocalTranslationFolders);
 
     QString CurrentLanguageName() const { return currentLanguageName_; }
     QString TranslationFilePath() const;
@@ -42,10 +46,12 @@ private:
     // The entries of the language menu, one per translation file.
     void listLanguages(Form &menuWindow);
     QString programFolder() const;
+    QStringList translationFolders() const;
     std::optional<files::ProfileValues> currentFile() const;
 
     Program &program_;
     LanguageSettingStore settings_;
+    QStringList localTranslationFolders_;
     QString currentLanguageName_;
 };
 

@@ -47,19 +47,22 @@ std::optional<files::ProfileValues> readByBytes(const QByteArray &filePath, QStr
     return files::readProfile(QStringLiteral("/proc/self/fd/%1").arg(descriptor), onlySection);
 }
 
-}  // namespace
-
-QString translationFilePath(const QString &programFolder, const QString &languageName)
+// Ordered by name, letter case aside first; of two of the same name the
+// first stays.
+void keepFirstOfEachName(QList<TranslationFile> &files)
 {
-    if (!languageName.isEmpty() && !isPlainLanguageName(languageName))
-        return {};
-    const QString separator = programFolder.endsWith(u'/') ? QString() : QStringLiteral("/");
-    return programFolder + separator + languageName + TranslationSuffix;
+    std::stable_sort(files.begin(), files.end(), [](const TranslationFile &a, const TranslationFile &b) {
+        if (const int order = a.language.compare(b.language, Qt::CaseInsensitive))
+            return order < 0;
+        return a.language.compare(b.language) < 0;
+    });
+    const auto sameName = [](const TranslationFile &a, const TranslationFile &b) { return a.language == b.language; };
+    files.erase(std::unique(files.begin(), files.end(), sameName), files.end());
 }
 
-QList<TranslationFile> translationFiles(const QString &programFolder)
+QList<TranslationFile> filesOfFolder(const QString &folderName)
 {
-    const QByteArray folderPath = QFile::encodeName(programFolder);
+    const QByteArray folderPath = QFile::encodeName(folderName);
     DIR *folder = ::opendir(folderPath.constData());
     if (!folder)
         return {};
@@ -76,20 +79,40 @@ QList<TranslationFile> translationFiles(const QString &programFolder)
             files.append({language, inFolder(folderPath, name)});
     }
 
-    auto namedByPath = [&programFolder](const TranslationFile &file) {
-        return file.filePath == QFile::encodeName(translationFilePath(programFolder, file.language));
+    auto namedByPath = [&folderName](const TranslationFile &file) {
+        return file.filePath == QFile::encodeName(translationFilePath(folderName, file.language));
     };
+    // The listing's order is the file system's: this one is not.
     std::sort(files.begin(), files.end(), [&](const TranslationFile &a, const TranslationFile &b) {
-        if (const int order = a.language.compare(b.language, Qt::CaseInsensitive))
-            return order < 0;
-        if (const int order = a.language.compare(b.language))
-            return order < 0;
         if (namedByPath(a) != namedByPath(b))
             return namedByPath(a);
         return a.filePath < b.filePath;
     });
-    const auto sameName = [](const TranslationFile &a, const TranslationFile &b) { return a.language == b.language; };
-    files.erase(std::unique(files.begin(), files.end(), sameName), files.end());
+    keepFirstOfEachName(files);
+    return files;
+}
+
+}  // namespace
+
+QString translationFilePath(const QString &programFolder, const QString &languageName)
+{
+    if (!languageName.isEmpty() && !isPlainLanguageName(languageName))
+        return {};
+    const QString separator = programFolder.endsWith(u'/') ? QString() : QStringLiteral("/");
+    return programFolder + separator + languageName + TranslationSuffix;
+}
+
+QStringList translationFolders(const QString &programFolder, const QStringList &local)
+{
+    return local + QStringList{programFolder};
+}
+
+QList<TranslationFile> translationFiles(const QStringList &folders)
+{
+    QList<TranslationFile> files;
+    for (const QString &folder : folders)
+        files += filesOfFolder(folder);
+    keepFirstOfEachName(files);
     return files;
 }
 
@@ -113,19 +136,21 @@ std::optional<files::ProfileValues> readTranslationFile(const TranslationFile &f
     return files::readProfile(path, onlySection);
 }
 
-std::optional<files::ProfileValues> readTranslation(const QString &programFolder, const QString &language)
+std::optional<files::ProfileValues> readTranslation(const QStringList &folders, const QString &language)
 {
     if (language.isEmpty())
         return std::nullopt;
-    const QString path = translationFilePath(programFolder, language);
-    if (path.isEmpty())
-        return std::nullopt;
-    if (auto values = files::readProfile(path))
-        return values;
-    // A file that is there but cannot be read is not replaced by another.
-    if (QFileInfo::exists(path))
-        return std::nullopt;
-    const QList<TranslationFile> files = translationFiles(programFolder);
+    for (const QString &folder : folders) {
+        const QString path = translationFilePath(folder, language);
+        if (path.isEmpty())
+            return std::nullopt;
+        if (auto values = files::readProfile(path))
+            return values;
+        // A file that is there but cannot be read is not replaced by another.
+        if (QFileInfo::exists(path))
+            return std::nullopt;
+    }
+    const QList<TranslationFile> files = translationFiles(folders);
     if (const TranslationFile *file = findTranslationFile(files, language))
         return readTranslationFile(*file);
     return std::nullopt;

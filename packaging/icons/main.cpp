@@ -1,22 +1,21 @@
 // Exports a program icon, drawn by the programs' own picture code, as the
-// PNG sizes and the SVG of a desktop icon theme:
+// PNG sizes of a desktop icon theme:
 //   zorbatel_export_icon <picture> <icon name> <theme folder>
-// writes <theme folder>/<N>x<N>/apps/<icon name>.png and
-// <theme folder>/scalable/apps/<icon name>.svg.
+// writes <theme folder>/<N>x<N>/apps/<icon name>.png. The pictures hold
+// glyphs of the colour emoji font, which is made of bitmaps: an SVG of them
+// would be bitmaps too, so the theme has no "scalable" icon, and the largest
+// size serves the desktops that scale.
 #include "assets/Pictures.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QSvgGenerator>
 #include <QTextStream>
 
 using namespace zorbatel;
 
 namespace {
-
-constexpr int SvgSide = 512;
 
 bool exportPng(const QString &picture, int side, const QString &path)
 {
@@ -28,24 +27,6 @@ bool exportPng(const QString &picture, int side, const QString &path)
     assets::paint(painter, QRectF(0, 0, side, side), picture);
     painter.end();
     return image.save(path, "PNG");
-}
-
-bool exportSvg(const QString &picture, const QString &title, const QString &path)
-{
-    QSvgGenerator svg;
-    svg.setFileName(path);
-    svg.setSize({SvgSide, SvgSide});
-    svg.setViewBox(QRect(0, 0, SvgSide, SvgSide));
-    svg.setTitle(title);
-    // Our drawing around a glyph of the emoji font.
-    svg.setDescription(QStringLiteral("SPDX-License-Identifier: GPL-3.0-or-later AND OFL-1.1"));
-    QPainter painter;
-    if (!painter.begin(&svg))
-        return false;
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    assets::paint(painter, QRectF(0, 0, SvgSide, SvgSide), picture);
-    return painter.end();
 }
 
 QString folder(const QString &theme, const QString &size)
@@ -78,11 +59,6 @@ int main(int argc, char *argv[])
             err << "cannot write the " << side << " px icon under " << theme << "\n";
             return 1;
         }
-    }
-    const QString dir = folder(theme, QStringLiteral("scalable"));
-    if (dir.isEmpty() || !exportSvg(picture, iconName, dir + u'/' + iconName + QStringLiteral(".svg"))) {
-        err << "cannot write the SVG icon under " << theme << "\n";
-        return 1;
     }
     return 0;
 }

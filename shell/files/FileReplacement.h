@@ -24,7 +24,8 @@ using ReplaceHook = std::function<std::error_code(ReplaceStep)>;
 // content. Nothing on success; otherwise the error of the step that failed,
 // with no temporary file left behind and, unless only the last sync failed,
 // the old file untouched. The file keeps its mode; a new one gets
-// `newFileMode`.
+// `newFileMode`. The temporary files that writers of the same file left
+// when they died half-way are removed; no other file is touched.
 std::error_code replaceFile(const QString &path, const QByteArray &bytes, const ReplaceHook &hook = {},
                             mode_t newFileMode = 0644);
 

@@ -63,11 +63,54 @@ QString decodeWhole(QStringConverter::Encoding encoding, QByteArrayView bytes)
     return decoder(bytes);
 }
 
+bool isAsciiLetter(char32_t c) { return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'); }
+
+// Letters beyond Latin-1 and Latin Extended-A that alphabets write inside a
+// word of Latin letters: Romanian ș ț, Azerbaijani ə, Vietnamese ơ ư.
+bool isAlphabetLetterBeyondExtendedA(char32_t c)
+{
+    return (c >= 0x0218 && c <= 0x021B) || c == 0x018F || c == 0x0259 || c == 0x01A0 || c == 0x01A1 || c == 0x01AF
+        || c == 0x01B0;
+}
+
+// A character of two UTF-8 bytes that no text writes right after a Latin
+// letter: a C1 control, a rare or phonetic Latin letter, or a letter of
+// another script (Greek to N'Ko). Its two bytes, read as Windows-1252, are a
+// capital with an accent (or ß) and a punctuation mark: "PERCHÉ…" would read
+// "PERCHɅ", "Spaß…" "Spa" and an N'Ko digit.
+bool isOddAfterLatinLetter(char32_t c)
+{
+    if (c >= 0x80 && c <= 0x9F)
+        return true;
+    if (c < 0x0180 || c >= 0x0800 || isAlphabetLetterBeyondExtendedA(c))
+        return false;
+    // Accents written as marks of their own, and modifier letters (the
+    // okina of Hawaiian, the apostrophe of Uzbek), follow letters.
+    return !(c >= 0x02B0 && c <= 0x036F);
+}
+
+// Whether a UTF-8 reading is one that a text could hold: no character that
+// is odd after a Latin letter stands right after one. (The characters looked
+// at are all below U+0800, so the units of a surrogate pair never count.)
+bool isPlausibleUtf8(const QString &text)
+{
+    char32_t previous = 0;
+    for (const QChar unit : text) {
+        const char32_t c = unit.unicode();
+        if (isAsciiLetter(previous) && isOddAfterLatinLetter(c))
+            return false;
+        previous = c;
+    }
+    return true;
+}
+
+// Nothing when the bytes are not valid UTF-8, or read as UTF-8 only in a way
+// no text is written.
 std::optional<QString> decodeUtf8(QByteArrayView bytes)
 {
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString text = utf8(bytes);
-    if (utf8.hasError())
+    if (utf8.hasError() || !isPlausibleUtf8(text))
         return std::nullopt;
     return text;
 }

@@ -21,11 +21,15 @@ struct ProfileText {
 // otherwise each line is UTF-8 when its bytes are valid UTF-8 and
 // Windows-1252 when not, so one stray byte never spoils the other lines.
 // A file with lines of both kinds counts as UTF-8: rewritten so, every line
-// reads the same.
+// reads the same. A Windows-1252 capital with an accent, or ß, followed by a
+// punctuation mark can happen to be valid UTF-8 too ("PERCHÉ…"): a line whose
+// UTF-8 reading puts, right after a Latin letter A to Z, a character of two
+// bytes that no word holds there (a control, a rare or phonetic Latin letter,
+// a letter of Greek, Cyrillic or another script up to U+07FF) is read as
+// Windows-1252.
 ProfileText decodeProfileText(const QByteArray &bytes);
 
-// One line as a file from either kind of system holds it: UTF-8 when its
-// bytes are valid UTF-8, Windows-1252 otherwise.
+// One line as a file from either kind of system holds it, as above.
 QString decodeTextLine(QByteArrayView bytes);
 
 // Nothing when the text has a character that the encoding cannot hold, or

@@ -3,6 +3,8 @@
 #include "BoxWindow.h"
 #include "WaveFileCheck.h"
 
+#include "shell/files/OneLine.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileInfo>
@@ -38,12 +40,14 @@ DesktopServices::DesktopServices(QString programTitle, std::function<void()> bee
 
 SoundThread &DesktopServices::sounds()
 {
-    if (!sounds_)
+    if (!sounds_) {
+        lostDisplay_.emplace();
         sounds_ = std::make_unique<SoundThread>(
             [module = programFolder() + u'/' + QLatin1String(soundModuleName)](std::function<void()> cannotPlay) {
                 return loadPlayer(module, std::move(cannotPlay));
             },
             beep_);
+    }
     return *sounds_;
 }
 
@@ -80,8 +84,11 @@ MessageAnswer DesktopServices::messageBox(const Message &message)
 
 void DesktopServices::playSound(const QString &path)
 {
-    // A file the audio system would wait on for good counts as missing.
-    if (!isWholeWaveFile(path)) {
+    // A file the audio system would wait on for good counts as missing, and
+    // so does one that would fill the memory.
+    if (const WaveFile check = checkWaveFile(path); check != WaveFile::Whole) {
+        if (check == WaveFile::TooLarge)
+            tellTooLarge(path);
         // The beep, too, cuts off the sound still playing.
         if (sounds_)
             sounds_->stop();
@@ -89,6 +96,15 @@ void DesktopServices::playSound(const QString &path)
         return;
     }
     sounds().play(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+}
+
+void DesktopServices::tellTooLarge(const QString &path)
+{
+    if (toldTooLarge_.contains(path))
+        return;
+    toldTooLarge_.insert(path);
+    qWarning("%s: %s is larger than %lld bytes; the system beep stands in for it", qPrintable(title_),
+             qPrintable(files::oneLine(path)), static_cast<long long>(MaxSoundFileBytes));
 }
 
 QString DesktopServices::programFolder() const { return QCoreApplication::applicationDirPath(); }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "LostDisplayExit.h"
 #include "Services.h"
 #include "SoundThread.h"
 
+#include <QSet>
+
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace zorbatel {
 
@@ -24,10 +28,17 @@ public:
 private:
     QString title_;
     std::function<void()> beep_;
+    // From the first sound on, a lost display must not end the program
+    // through exit handlers that tear the audio system down under the sound
+    // thread.
+    std::optional<LostDisplayExit> lostDisplay_;
     // Started at the first sound, so starting the program waits for no audio
     // system.
     std::unique_ptr<SoundThread> sounds_;
     SoundThread &sounds();
+    // One line for each sound file refused for its size, the first time.
+    void tellTooLarge(const QString &path);
+    QSet<QString> toldTooLarge_;
 };
 
 }  // namespace zorbatel

@@ -1,5 +1,7 @@
 #include "NoDisplayGuard.h"
 
+#include "shell/files/OneLine.h"
+
 #include <QStringList>
 
 #include <cstdio>
@@ -11,15 +13,6 @@ namespace {
 
 // The guard at work: Qt's message handler is a plain function.
 NoDisplayGuard *working = nullptr;
-
-// Text from outside printed as one line: no control character breaks it.
-QString oneLine(QString text)
-{
-    for (QChar &c : text)
-        if (c.category() == QChar::Other_Control)
-            c = u'?';
-    return text;
-}
 
 // Why Qt could not open a display, told by what it said of each platform
 // it tried: empty when it was something else.
@@ -104,7 +97,7 @@ QString NoDisplayGuard::reason() const
         if (!why.isEmpty() && !reasons.contains(why))
             reasons << why;
     }
-    return oneLine(reasons.join(QStringLiteral("; ")));
+    return files::oneLine(reasons.join(QStringLiteral("; ")));
 }
 
 }  // namespace zorbatel

@@ -122,17 +122,19 @@ bool isWholeWave(const Reader &file, qint64 fileSize)
 
 }  // namespace
 
-bool isWholeWaveFile(const QString &path)
+WaveFile checkWaveFile(const QString &path)
 {
     // Not blocking: a named pipe in place of a sound would wait for a writer.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return false;
+        return WaveFile::NotWhole;
     const Reader file(fd);
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
-        return false;
-    return isWholeWave(file, status.st_size);
+        return WaveFile::NotWhole;
+    if (status.st_size > MaxSoundFileBytes)
+        return WaveFile::TooLarge;
+    return isWholeWave(file, status.st_size) ? WaveFile::Whole : WaveFile::NotWhole;
 }
 
 }  // namespace zorbatel

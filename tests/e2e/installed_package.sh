@@ -6,6 +6,8 @@
 #     and nothing installed changes: dpkg --verify reports nothing after
 #     each run;
 #   - both programs start from their launchers and answer --version;
+#   - an answer and its sound load nothing of the packages the package
+#     does not depend on (GStreamer's plugins, qt6-qpa-plugins);
 #   - apt remove leaves nothing of the programs behind but the conffiles,
 #     the users' choices stay in their homes, and purge removes the rest.
 # Needs root, to install a package; skipped otherwise, and when zorbatel or
@@ -90,6 +92,22 @@ launch /usr/bin/zorbatel "${as_root[@]}"
 settle root-edition1
 stop_program
 expect_verified root-edition1
+
+# --- what a run loads -------------------------------------------------------------------------------
+
+# An answer in exercise 1 plays its sound; the program then has mapped every
+# plugin and library it uses, and none of the packages it does not depend on.
+launch /usr/bin/zorbatel2 "${as_root[@]}"
+open_exercise1
+try_answers exercise1 "${answer_places[@]}"
+sleep 1
+unused=$(dpkg -L gstreamer1.0-plugins-base gstreamer1.0-plugins-good qt6-qpa-plugins 2>/dev/null | grep '\.so' || true)
+loaded=$(awk '$6 ~ /^\// { print $6 }' "/proc/$app_pid/maps" | sort -u)
+grep -q zorbatel_sound.so <<<"$loaded" || fail "$answered" "no sound module loaded after an answer"
+[[ -n $unused ]] && grep -Fxf <(printf '%s\n' "$unused") <<<"$loaded" &&
+    fail "$answered" "zorbatel2 loads files of a package it does not depend on"
+stop_program
+expect_verified "$answered"
 
 # --- an ordinary user --------------------------------------------------------------------------
 

@@ -6,7 +6,8 @@
 #     full-screen scale puts it);
 #   - each window switch (start, menu, exercise, menu) leaves the new window
 #     alone on screen, in front and with the keyboard, and every window
-#     shows the program's one title;
+#     shows the program's one title and names the program's menu entry (its
+#     class on X, its application id, the desktop file's name, on Wayland);
 #   - after a drag in exercise 6, "Esci" shows its question above the
 #     window; a click on the window leaves the question there; the question
 #     has no title bar of the desktop's, so no minimize button; a click on
@@ -50,6 +51,16 @@ state_of() {
             *_NET_WM_STATE_MAXIMIZED_VERT*) echo maximized ;;
             *) echo normal ;;
         esac
+    fi
+}
+
+# What the desktop matches a window to its menu entry by: the class on X, the
+# application id on Wayland, which is the desktop file's name.
+menu_entry_id() {
+    if [[ $desktop == weston ]]; then
+        echo "org.example.zorbatel.$program_class"
+    else
+        echo "$program_class"
     fi
 }
 
@@ -118,8 +129,8 @@ expect_switched_to() {
     [[ $(wc -l <<<"$windows") == 1 && -n $windows ]] || fail "$step" "the program shows $(wc -l <<<"$windows") windows"
     [[ $(keyboard_window) == "$windows" ]] || fail "$step" "the new window does not have the keyboard"
     [[ $(top_window) == "$windows" ]] || fail "$step" "the new window is not in front"
-    [[ $(title_of "$windows") == "$program_class|$program_class" ]] ||
-        fail "$step" "the window is titled \"$(title_of "$windows")\", not as the program"
+    [[ $(title_of "$windows") == "$program_class|$(menu_entry_id)" ]] ||
+        fail "$step" "the window is titled \"$(title_of "$windows")\", not as the program and its menu entry"
     window=$windows
 }
 

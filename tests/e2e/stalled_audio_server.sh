@@ -10,20 +10,12 @@ source "$here/session.sh"
 # shellcheck source=program_steps.sh
 source "$here/program_steps.sh"
 
+# shellcheck source=stalled_sound_server.sh
+source "$here/stalled_sound_server.sh"
+
 stop_program
-server=$work/runtime/pulse/native
-mkdir -p "$(dirname "$server")"
-python3 -c 'import socket, sys, time
-s = socket.socket(socket.AF_UNIX)
-s.bind(sys.argv[1])
-s.listen(64)
-time.sleep(600)' "$server" &
-server_pid=$!
-# The session's own clean-up ends the run with the status it finds.
-trap 'status=$?; kill "$server_pid" 2>/dev/null; (exit $status); finish' EXIT
-for _ in $(seq 50); do [[ -S $server ]] && break; sleep 0.1; done
-[[ -S $server ]] || fail start "the stalled server did not start"
-launch "$program" env PULSE_SERVER="unix:$server"
+start_stalled_sound_server
+launch "$program" env PULSE_SERVER="$stalled_sound_server"
 
 open_exercise1
 try_answers exercise1 "${answer_places[@]}"

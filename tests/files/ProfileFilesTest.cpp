@@ -50,6 +50,8 @@ private slots:
     void largeFileIsReadBySection();
     void decodesBothKindsOfFile_data();
     void decodesBothKindsOfFile();
+    void utf8TextsStayUtf8_data();
+    void utf8TextsStayUtf8();
     void windows1252BytesSurviveARewrite();
     void storesValueInText_data();
     void storesValueInText();
@@ -225,6 +227,15 @@ void ProfileFilesTest::decodesBothKindsOfFile_data()
         << QByteArray("\xFF\xFE") + utf16(QStringConverter::Utf16LE, "[S]\r\nK=\"" + menu + "\"\r\n") << menu;
     QTest::newRow("UTF-16 big-endian with byte-order mark")
         << QByteArray("\xFE\xFF") + utf16(QStringConverter::Utf16BE, "[S]\r\nK=\"" + menu + "\"\r\n") << menu;
+    // Each Windows-1252 capital and punctuation mark here is valid UTF-8 too.
+    QTest::newRow("Windows-1252 file that is valid UTF-8")
+        << QByteArray("[S]\nK=\"PERCH\xC9\x85\"\n") << QString::fromUtf8("PERCHÉ…");
+    QTest::newRow("Windows-1252 sharp s and ellipsis")
+        << QByteArray("[S]\nK=\"Viel Spa\xDF\x85\"\n") << QString::fromUtf8("Viel Spaß…");
+    QTest::newRow("Windows-1252 line that is valid UTF-8, among UTF-8 lines")
+        << QByteArray("; \xC3\xA9t\xC3\xA9\n[S]\nK=\"ACCI\xD3\x85 \xC9\x93"
+                      "Ciao\xC9\x94\"\n")
+        << QString::fromUtf8("ACCIÓ… É“CiaoÉ”");
     QTest::newRow("Windows-1252 quotes") << QByteArray("[S]\nK=\x93"
                                                        "ciao\x94\n")
                                          << QString::fromUtf8("\xE2\x80\x9C"
@@ -240,6 +251,33 @@ void ProfileFilesTest::decodesBothKindsOfFile()
     const auto value = readProfileValue(writeFixture(dir, "X.lng", file), "S", "K");
     QVERIFY(value.has_value());
     QCOMPARE(*value, expected);
+}
+
+// Letters that alphabets do write after a Latin letter keep their UTF-8
+// reading, whatever their bytes would be in Windows-1252.
+void ProfileFilesTest::utf8TextsStayUtf8_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Romanian") << QString::fromUtf8("Pești și țări, Ștefan");
+    QTest::newRow("Azerbaijani") << QString::fromUtf8("Azərbaycan, Ərzaq");
+    QTest::newRow("Vietnamese") << QString::fromUtf8("người Ơn Ưa");
+    QTest::newRow("accents as marks of their own") << QString::fromUtf8("cafe\u0301 ou\u0300");
+    QTest::newRow("Hawaiian okina") << QString::fromUtf8("Hawaiʻi");
+    QTest::newRow("symbols after letters") << QString::fromUtf8("km² 20°C «ciao» Zorbatel™");
+    QTest::newRow("Greek") << QString::fromUtf8("Ελληνικά: μέσα και έξω");
+    QTest::newRow("Cyrillic") << QString::fromUtf8("Русский, Українська");
+    QTest::newRow("Hebrew after a space") << QString::fromUtf8("Zorbatel עברית");
+    QTest::newRow("Chinese right after Latin") << QString::fromUtf8("Zorbatel游戏");
+    QTest::newRow("emoji") << QString::fromUtf8("ok🐼");
+}
+
+void ProfileFilesTest::utf8TextsStayUtf8()
+{
+    QFETCH(QString, text);
+    const QByteArray line = "K=\"" + text.toUtf8() + "\"";
+    QCOMPARE(decodeTextLine(line), "K=\"" + text + u'"');
+    const ProfileText file = decodeProfileText("; m\xF9\n" + line + '\n');
+    QCOMPARE(file.text, QString::fromUtf8("; mù\n") + "K=\"" + text + "\"\n");
 }
 
 void ProfileFilesTest::windows1252BytesSurviveARewrite()

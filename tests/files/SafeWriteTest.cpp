@@ -8,10 +8,13 @@
 #include "shell/files/ProfileFile.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
 
 #include <sys/stat.h>
 
@@ -34,6 +37,14 @@ const QByteArray OldFile =
     "; chosen at install\r\n[Language]\r\nCurrentLanguage=Italiano\r\n[Other]\r\nKeep=\"me\"\r\n";
 const QByteArray NewFile = "; chosen at install\r\n[Language]\r\nCurrentLanguage=English\r\n[Other]\r\nKeep=\"me\"\r\n";
 
+// Whether the process is stopped by a signal (state T in /proc).
+bool isStopped(qint64 pid)
+{
+    const QByteArray status = zorbatel::testing::fileContents(QStringLiteral("/proc/%1/stat").arg(pid));
+    const qsizetype nameEnd = status.lastIndexOf(')');
+    return nameEnd > 0 && status.mid(nameEnd + 2, 1) == "T";
+}
+
 ProfileWrite writeEnglish(const QString &path, const ReplaceHook &hook = {})
 {
     return writeProfileValue(path, Section, Key, QStringLiteral("English"), hook);
@@ -50,6 +61,10 @@ private slots:
     void failedLastSyncIsReported();
     void killedWriteLeavesTheOldOrTheNewFile_data();
     void killedWriteLeavesTheOldOrTheNewFile();
+    void onlyTemporariesOfDeadWritesGo_data();
+    void onlyTemporariesOfDeadWritesGo();
+    void temporaryNamesOfOtherKindsStay();
+    void temporaryOfALiveWriteStays();
     void writeOnlyThroughTheFolder();
     void newFileKeepsTheModeOfTheOld();
     void valueOfTwoLinesIsRefused();
@@ -152,6 +167,79 @@ void SafeWriteTest::killedWriteLeavesTheOldOrTheNewFile()
     QVERIFY(writeProfileValue(path, Section, Key, QStringLiteral("Deutsch")));
     QCOMPARE(readProfileValue(path, Section, Key), std::optional<QString>("Deutsch"));
     QCOMPARE(readProfileValue(path, QStringLiteral("Other"), QStringLiteral("Keep")), std::optional<QString>("me"));
+    // Nor does its temporary file stay: kills during set-up would pile them up.
+    QCOMPARE(folderEntries(dir.path()), QStringList{"LangSetting.ini"});
+}
+
+void SafeWriteTest::onlyTemporariesOfDeadWritesGo_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("left by a dead write") << ".LangSetting.ini.1x7kq2.new" << true;
+    QTest::newRow("another file's") << ".Other.ini.1x7kq2.new" << false;
+    QTest::newRow("not hidden") << "LangSetting.ini.1x7kq2.new" << false;
+    QTest::newRow("not a number") << ".LangSetting.ini.my-copy.new" << false;
+    QTest::newRow("no number") << ".LangSetting.ini..new" << false;
+    QTest::newRow("a backup") << ".LangSetting.ini.1x7kq2.old" << false;
+    QTest::newRow("capitals") << ".LangSetting.ini.1X7KQ2.new" << false;
+}
+
+// The next write removes what a writer killed half-way left beside the
+// file, and nothing else.
+void SafeWriteTest::onlyTemporariesOfDeadWritesGo()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, removed);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("LangSetting.ini"));
+    writeFixtureFile(path, OldFile);
+    writeFixtureFile(dir.filePath(name), "kept?");
+    QVERIFY(writeEnglish(path));
+    QCOMPARE(fileContents(path), NewFile);
+    QCOMPARE(QFileInfo::exists(dir.filePath(name)), !removed);
+}
+
+// A folder or a link of the temporaries' naming is no temporary file.
+void SafeWriteTest::temporaryNamesOfOtherKindsStay()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("LangSetting.ini"));
+    writeFixtureFile(path, OldFile);
+    const QString elsewhere = dir.filePath(QStringLiteral("elsewhere"));
+    writeFixtureFile(elsewhere, "kept");
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral(".LangSetting.ini.abc.new")));
+    QVERIFY(QFile::link(elsewhere, dir.filePath(QStringLiteral(".LangSetting.ini.def.new"))));
+    QVERIFY(writeEnglish(path));
+    QCOMPARE(folderEntries(dir.path()),
+             (QStringList{".LangSetting.ini.abc.new", ".LangSetting.ini.def.new", "LangSetting.ini", "elsewhere"}));
+    QCOMPARE(fileContents(elsewhere), QByteArray("kept"));
+}
+
+// A writer still at work (here stopped before its rename) keeps its
+// temporary file through another write, and its own write succeeds.
+void SafeWriteTest::temporaryOfALiveWriteStays()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("LangSetting.ini"));
+    writeFixtureFile(path, OldFile);
+    QProcess child;
+    child.start(QStringLiteral(SETTINGS_FILE_CHILD),
+                {QStringLiteral("stop"), path, QStringLiteral("English"),
+                 QString::number(static_cast<int>(ReplaceStep::Rename))});
+    QVERIFY(child.waitForStarted());
+    const auto continued = qScopeGuard([&] { ::kill(pid_t(child.processId()), SIGCONT); });
+    QTRY_VERIFY(isStopped(child.processId()));
+
+    QVERIFY(writeProfileValue(path, Section, Key, QStringLiteral("Deutsch")));
+    QCOMPARE(readProfileValue(path, Section, Key), std::optional<QString>("Deutsch"));
+    QCOMPARE(folderEntries(dir.path()).size(), 2);
+
+    QCOMPARE(::kill(pid_t(child.processId()), SIGCONT), 0);
+    QVERIFY(child.waitForFinished(10000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(fileContents(path), NewFile);
+    QCOMPARE(folderEntries(dir.path()), QStringList{"LangSetting.ini"});
 }
 
 // A file the user may write in a folder the user may not is not truncated

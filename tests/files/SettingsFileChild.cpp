@@ -3,6 +3,7 @@
 //   settings_file_child write PATH VALUE        writes VALUE, ends with 0 when it is on disk
 //   settings_file_child kill PATH VALUE STEP    writes VALUE, killed (SIGKILL) before STEP
 //   settings_file_child abort PATH VALUE STEP   writes VALUE, aborts (SIGABRT) before STEP
+//   settings_file_child stop PATH VALUE STEP    writes VALUE, stops (SIGSTOP) before STEP until continued
 //   settings_file_child read PATH               prints "read" or "refused"
 #include "shell/files/ProfileFile.h"
 
@@ -30,13 +31,16 @@ int main(int argc, char *argv[])
             : 1;
     if (arguments.size() != 5)
         return 2;
-    const bool killed = arguments[1] == u"kill";
+    const QString how = arguments[1];
     const int stopAt = arguments[4].toInt();
     const ReplaceHook stop = [&](ReplaceStep step) {
         if (static_cast<int>(step) == stopAt) {
-            if (killed)
+            if (how == u"stop")
+                std::raise(SIGSTOP);
+            else if (how == u"kill")
                 std::raise(SIGKILL);
-            std::abort();
+            else
+                std::abort();
         }
         return std::error_code();
     };

@@ -140,7 +140,7 @@ void DesktopLanguageTest::fileForTheDesktop()
             locale.isEmpty() ? QByteArray() : "[Language]\r\nLocale=\"" + locale.toUtf8() + "\"\r\n";
         writeFixtureFile(folder.filePath(file.section(u'=', 0, 0) + ".lng"), section + "[Strings]\r\n");
     }
-    const auto translations = language::translationFiles(folder.path());
+    const auto translations = language::translationFiles({folder.path()});
     const language::TranslationFile *found = language::desktopLanguageFile(translations, desktop);
     QCOMPARE(found ? found->language : QString(), expected);
 }
@@ -151,7 +151,7 @@ void DesktopLanguageTest::shippedFileForTheDesktop_data()
     QTest::addColumn<QString>("expected");
     // Each shipped file answers its own language, so no two claim one.
     for (const language::TranslationFile &file :
-         language::translationFiles(QStringLiteral(ZORBATEL_TRANSLATIONS_DIR))) {
+         language::translationFiles({QStringLiteral(ZORBATEL_TRANSLATIONS_DIR)})) {
         const auto values = language::readTranslationFile(file);
         QVERIFY(values.has_value());
         const QLocale locale(values->value("Language", "Locale"));
@@ -168,7 +168,7 @@ void DesktopLanguageTest::shippedFileForTheDesktop()
 {
     QFETCH(QStringList, desktop);
     QFETCH(QString, expected);
-    const auto translations = language::translationFiles(QStringLiteral(ZORBATEL_TRANSLATIONS_DIR));
+    const auto translations = language::translationFiles({QStringLiteral(ZORBATEL_TRANSLATIONS_DIR)});
     const language::TranslationFile *found = language::desktopLanguageFile(translations, desktop);
     QCOMPARE(found ? found->language : QString(), expected);
 }

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 using namespace zorbatel;
@@ -53,7 +55,7 @@ private slots:
 void LanguageCommandsTest::listsTheLanguages()
 {
     const Setup setup;
-    const CommandAnswer answer = listLanguages(setup.program());
+    const CommandAnswer answer = listLanguages({setup.program()});
     QCOMPARE(answer.status, int(ExitDone));
     QCOMPARE(answer.output, "Deutsch\nEnglish\n");
     QCOMPARE(answer.message, QString());
@@ -62,7 +64,7 @@ void LanguageCommandsTest::listsTheLanguages()
 void LanguageCommandsTest::listsNoLanguageAsAFailure()
 {
     const QTemporaryDir empty;
-    const CommandAnswer answer = listLanguages(empty.path());
+    const CommandAnswer answer = listLanguages({empty.path()});
     QCOMPARE(answer.status, int(ExitNoSuchLanguage));
     QCOMPARE(answer.output, QString());
     QVERIFY(answer.message.contains(empty.path()));
@@ -71,7 +73,7 @@ void LanguageCommandsTest::listsNoLanguageAsAFailure()
 void LanguageCommandsTest::setsTheClassLanguage()
 {
     const Setup setup;
-    const CommandAnswer answer = setClassLanguage(QStringLiteral("English"), setup.program(), setup.store());
+    const CommandAnswer answer = setClassLanguage(QStringLiteral("English"), {setup.program()}, setup.store());
     QCOMPARE(answer.status, int(ExitDone));
     QCOMPARE(fileContents(setup.classFile()), settingFile("English"));
     QVERIFY(answer.output.contains(u"English"));
@@ -90,6 +92,10 @@ void LanguageCommandsTest::classLanguageFailures_data()
                              << "" << int(ExitNoSuchLanguage) << "--list-languages";
     QTest::newRow("a name that leads out of the folder") << "../program/English"
                                                          << "" << int(ExitNoSuchLanguage) << "--list-languages";
+    QTest::newRow("a name with a line break") << "Eng\nlish"
+                                              << "" << int(ExitNoSuchLanguage) << "'Eng?lish'";
+    QTest::newRow("a name with a terminal's escape sequence") << "\x1b]2;owned\x07\x1b[2J"
+                                                              << "" << int(ExitNoSuchLanguage) << "?]2;owned??[2J";
     QTest::newRow("a pipe for a translation file") << "Pipe"
                                                    << "" << int(ExitNoSuchLanguage) << "Pipe.lng";
     QTest::newRow("no permission") << "English"
@@ -128,10 +134,13 @@ void LanguageCommandsTest::classLanguageFailures()
             QSKIP("cannot make a folder that the superuser may not write into here");
     }
 
-    const CommandAnswer answer = setClassLanguage(name, setup.program(), setup.store());
+    const CommandAnswer answer = setClassLanguage(name, {setup.program()}, setup.store());
     QCOMPARE(answer.status, status);
     QVERIFY2(answer.message.contains(told), qPrintable(answer.message));
-    QVERIFY(answer.message.startsWith(u"zorbatel2: ") && answer.message.count(u'\n') == 1);
+    QVERIFY(answer.message.startsWith(u"zorbatel2: ") && answer.message.endsWith(u'\n'));
+    const QString line = answer.message.chopped(1);
+    QVERIFY2(std::none_of(line.begin(), line.end(), [](QChar c) { return c.category() == QChar::Other_Control; }),
+             qPrintable(line));
     QCOMPARE(answer.output, QString());
     QCOMPARE(fileContents(setup.classFile()), settingFile("Italiano"));
 }

@@ -9,12 +9,13 @@
 
 namespace zorbatel::testing {
 
-// The folders of a language test: a program folder and a user
-// configuration folder of its own, and edition 2 over them.
+// The folders of a language test: a program folder, a user configuration
+// folder and local translation folders of its own, and edition 2 over them.
 struct LanguageFixture {
     QTemporaryDir programDir;
     QTemporaryDir userDir;
-    ProgramFixture f{2, settingsStore()};
+    QTemporaryDir localDir;
+    ProgramFixture f{2, settingsStore(), localTranslationFolders()};
     Program &program = f.program;
     RecordingServices &services = f.services;
     language::LanguageModule &module = static_cast<edition2::Edition2 &>(f.editionObject()).language();
@@ -35,6 +36,13 @@ struct LanguageFixture {
         return language::LanguageSettingStore(userSettingsFolder(), userDir.filePath(QStringLiteral("class")));
     }
 
+    // The machine's own translations stay out of reach: these stand for
+    // /etc/zorbatel/languages and /usr/local/share/zorbatel/languages.
+    QStringList localTranslationFolders() const
+    {
+        return {localDir.filePath(QStringLiteral("etc")), localDir.filePath(QStringLiteral("local"))};
+    }
+
     QString programFile(const QString &name) const { return programDir.filePath(name); }
 
     void write(const QString &name, const QByteArray &bytes) const { writeFixtureFile(programFile(name), bytes); }
@@ -42,7 +50,7 @@ struct LanguageFixture {
     // The same program started again: a fresh module over the same folders.
     std::unique_ptr<language::LanguageModule> restartedModule()
     {
-        return std::make_unique<language::LanguageModule>(program, settingsStore());
+        return std::make_unique<language::LanguageModule>(program, settingsStore(), localTranslationFolders());
     }
 };
 

@@ -184,8 +184,11 @@ void ShippedTranslationsTest::everyKeyNamesACaptionOfItsWindow()
     }
     QFile file(translationFile(language));
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const ProfileText text = decodeProfileText(file.readAll());
+    const QByteArray bytes = file.readAll();
+    const ProfileText text = decodeProfileText(bytes);
     QCOMPARE(text.encoding, ProfileEncoding::Utf8);
+    // Every line too: none is taken for Windows-1252.
+    QCOMPARE(text.text, QString::fromUtf8(bytes));
     QString section;
     for (const QString &line : text.text.split(u'\n')) {
         const ProfileLine parsed = parseProfileLine(line);

@@ -1,5 +1,7 @@
 #include "tests/support/DesktopServicesIn.h"
 
+#include "shell/services/WaveFileCheck.h"
+
 #include <QtTest>
 
 using namespace zorbatel;
@@ -35,6 +37,39 @@ private Q_SLOTS:
         ServicesIn services(builtProgramFolder(), beeps);
         services.playSound(path);
         QTRY_COMPARE_WITH_TIMEOUT(beeps, 1, 10000);
+    }
+
+    // A whole sound too large to read into memory is never handed to the
+    // audio system: the beep stands in, and one line says why.
+    void tooLargeSoundBeeps()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("si1.wav"));
+        QFile built(builtProgramFolder() + QStringLiteral("/suoni/si1.wav"));
+        QVERIFY(built.open(QIODevice::ReadOnly));
+        QByteArray sound = built.readAll();
+        QFile copy(path);
+        QVERIFY(copy.open(QIODevice::WriteOnly));
+        copy.write(sound);
+        // Grown past the bound by a chunk the data is followed by: still a whole sound.
+        QByteArray padding("pad ", 4);
+        padding.resize(8);
+        qToLittleEndian(quint32(MaxSoundFileBytes), padding.data() + 4);
+        copy.write(padding);
+        QVERIFY(copy.resize(copy.size() + MaxSoundFileBytes));
+        copy.close();
+        int beeps = 0;
+        ServicesIn services(builtProgramFolder(), beeps);
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("zorbatel2: %1 is larger than %2 bytes; the system beep stands "
+                                                       "in for it")
+                                            .arg(path)
+                                            .arg(MaxSoundFileBytes)));
+        services.playSound(path);
+        QCOMPARE(beeps, 1);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("is larger than")));
+        services.playSound(path);
+        QCOMPARE(beeps, 2);
     }
 
     // An installation that lost its sound module still answers every sound.

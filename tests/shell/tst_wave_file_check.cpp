@@ -8,6 +8,8 @@
 
 using namespace zorbatel;
 
+Q_DECLARE_METATYPE(WaveFile)
+
 namespace {
 
 QByteArray chunk(const char *id, const QByteArray &body)
@@ -73,6 +75,21 @@ private:
         return path;
     }
 
+    // A whole 8-bit sound of `fileBytes` bytes, its data left as a hole.
+    QString sparseSound(qint64 fileBytes)
+    {
+        const qint64 header = 12 + 8 + 16 + 8;
+        const qint64 data = fileBytes - header;
+        QByteArray dataHeader("data", 4);
+        dataHeader.resize(8);
+        qToLittleEndian(quint32(data), dataHeader.data() + 4);
+        const QString path = fileWith(riff(chunk("fmt ", format(1, 1, 8000, 8))) + dataHeader);
+        QFile file(path);
+        if (!file.resize(fileBytes))
+            qFatal("cannot grow %s", qPrintable(path));
+        return path;
+    }
+
 private Q_SLOTS:
     void wholeSoundsPass_data()
     {
@@ -97,7 +114,7 @@ private Q_SLOTS:
     void wholeSoundsPass()
     {
         QFETCH(QByteArray, bytes);
-        QVERIFY(isWholeWaveFile(fileWith(bytes)));
+        QCOMPARE(checkWaveFile(fileWith(bytes)), WaveFile::Whole);
     }
 
     void brokenSoundsFail_data()
@@ -129,18 +146,35 @@ private Q_SLOTS:
     void brokenSoundsFail()
     {
         QFETCH(QByteArray, bytes);
-        QVERIFY(!isWholeWaveFile(fileWith(bytes)));
+        QCOMPARE(checkWaveFile(fileWith(bytes)), WaveFile::NotWhole);
     }
 
     // Neither a missing file nor anything other than a plain file is a sound,
     // and a named pipe without a writer does not hold the check.
     void onlyPlainFilesPass()
     {
-        QVERIFY(!isWholeWaveFile(folder_.filePath(QStringLiteral("missing.wav"))));
-        QVERIFY(!isWholeWaveFile(folder_.path()));
+        QCOMPARE(checkWaveFile(folder_.filePath(QStringLiteral("missing.wav"))), WaveFile::NotWhole);
+        QCOMPARE(checkWaveFile(folder_.path()), WaveFile::NotWhole);
         const QString pipe = folder_.filePath(QStringLiteral("pipe.wav"));
         QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-        QVERIFY(!isWholeWaveFile(pipe));
+        QCOMPARE(checkWaveFile(pipe), WaveFile::NotWhole);
+    }
+
+    // A whole sound up to the bound passes; one byte more is refused before
+    // anything reads it (the file is sparse: its samples take no disk).
+    void soundsOverTheBoundAreRefused_data()
+    {
+        QTest::addColumn<qint64>("fileBytes");
+        QTest::addColumn<WaveFile>("check");
+        QTest::newRow("at the bound") << MaxSoundFileBytes << WaveFile::Whole;
+        QTest::newRow("one byte over") << MaxSoundFileBytes + 1 << WaveFile::TooLarge;
+        QTest::newRow("200 MB") << qint64(200) * 1000 * 1000 << WaveFile::TooLarge;
+    }
+    void soundsOverTheBoundAreRefused()
+    {
+        QFETCH(qint64, fileBytes);
+        QFETCH(WaveFile, check);
+        QCOMPARE(checkWaveFile(sparseSound(fileBytes)), check);
     }
 };
 

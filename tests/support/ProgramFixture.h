@@ -31,9 +31,12 @@ namespace zorbatel::testing {
 // what the child sees: captions, faces, items, the picked-up symbol.
 class ProgramFixture {
 public:
-    // Edition 2 keeps its language choices where `settings` says.
-    explicit ProgramFixture(int edition = 2, language::LanguageSettingStore settings = language::LanguageSettingStore())
-        : editionNumber_(edition), edition_(makeEdition(edition, std::move(settings))),
+    // Edition 2 keeps its language choices where `settings` says and finds
+    // local translations in `localTranslationFolders`.
+    explicit ProgramFixture(int edition = 2, language::LanguageSettingStore settings = language::LanguageSettingStore(),
+                            QStringList localTranslationFolders = language::LocalTranslationFolders)
+        : editionNumber_(edition),
+          edition_(makeEdition(edition, std::move(settings), std::move(localTranslationFolders))),
           program(*edition_, services, random)
     {
         services.title = edition_->programName();
@@ -41,7 +44,8 @@ public:
     // Over other services (the desktop's, with real sounds): nothing is
     // recorded then.
     ProgramFixture(int edition, Services &desktop)
-        : editionNumber_(edition), edition_(makeEdition(edition, language::LanguageSettingStore())),
+        : editionNumber_(edition),
+          edition_(makeEdition(edition, language::LanguageSettingStore(), language::LocalTranslationFolders)),
           program(*edition_, desktop, random)
     {}
 
@@ -362,11 +366,12 @@ private:
         qFatal("%s is no exercise window", qPrintable(form.name()));
     }
 
-    static std::unique_ptr<Edition> makeEdition(int edition, language::LanguageSettingStore settings)
+    static std::unique_ptr<Edition> makeEdition(int edition, language::LanguageSettingStore settings,
+                                                QStringList localTranslationFolders)
     {
         if (edition == 1)
             return std::make_unique<edition1::Edition1>();
-        return std::make_unique<edition2::Edition2>(std::move(settings));
+        return std::make_unique<edition2::Edition2>(std::move(settings), std::move(localTranslationFolders));
     }
 
     std::vector<std::unique_ptr<Form>> testWindows_;
