@@ -50,6 +50,13 @@ void AnswerWindow::NewQuestion()
     question_.newQuestion(program().random());
     showSlot(true);
     focusFirst();
+    emit questionAsked({shownItem()});
+}
+
+QString AnswerWindow::shownItem() const
+{
+    const Control *slot = slots_[question_.currentSlot()];
+    return slot ? slot->picture() : QString();
 }
 
 void AnswerWindow::clearQuestion()
@@ -62,7 +69,8 @@ void AnswerWindow::clearQuestion()
 void AnswerWindow::answer(RegionCode region)
 {
     Control *button = buttons_[static_cast<size_t>(region)];
-    switch (question_.answer(region)) {
+    const AnswerQuestion::Outcome outcome = question_.answer(region);
+    switch (outcome) {
     case AnswerQuestion::Outcome::Right:
         markRight();
         setButtonsEnabled(false);
@@ -80,8 +88,9 @@ void AnswerWindow::answer(RegionCode region)
         giveFocus(button);
         break;
     case AnswerQuestion::Outcome::Ignored:
-        break;
+        return;
     }
+    emit answered({.right = outcome == AnswerQuestion::Outcome::Right, .region = region, .item = shownItem()});
 }
 
 }  // namespace zorbatel

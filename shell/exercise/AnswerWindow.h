@@ -36,6 +36,7 @@ private:
     void answer(RegionCode region);
     void setButtonsEnabled(bool enabled);
     void showSlot(bool visible);
+    QString shownItem() const;
 
     AnswerDesign design_;
     AnswerQuestion question_;

@@ -48,12 +48,21 @@ void DragDropWindow::NewQuestion()
     if (goOnButton())
         goOnButton()->setEnabled(false);
     question_.newQuestion(program().random());
+    QStringList items;
     for (int row = 1; row <= DragQuestion::Rows; ++row) {
         if (Control *slot = slots_[question_.rowSlot(row)])
             slot->setVisible(true);
         describeRow(row);
+        items << rowItem(row);
     }
     focusFirst();
+    emit questionAsked(items);
+}
+
+QString DragDropWindow::rowItem(int row) const
+{
+    const Control *item = rowItems_[row];
+    return item ? item->picture() : QString();
 }
 
 void DragDropWindow::clearQuestion()
@@ -86,8 +95,14 @@ DragQuestion::Outcome DragDropWindow::judgeDrop(Control &box, RegionCode symbol)
         answeredWrong();
         break;
     case DragQuestion::Outcome::Ignored:
-        break;
+        return outcome;
     }
+    emit answered({.right = outcome == DragQuestion::Outcome::Right,
+                   .region = symbol,
+                   .item = rowItem(box.index()),
+                   .row = box.index()});
+    if (outcome == DragQuestion::Outcome::Right && question_.allRowsRight())
+        emit tableDone();
     return outcome;
 }
 
@@ -133,6 +148,10 @@ void DragDropWindow::interrupted() { putBack(); }
 void DragDropWindow::showHand()
 {
     const auto held = hand_.symbol();
+    if (held != shownHeld_) {
+        shownHeld_ = held;
+        emit symbolHeld(held.value_or(-1));
+    }
     for (size_t code = 0; code < symbols_.size(); ++code)
         if (Control *symbol = symbols_[code])
             symbol->setSelected(held == static_cast<RegionCode>(code));

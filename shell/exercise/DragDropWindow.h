@@ -47,10 +47,12 @@ private:
     Control *symbolControl(RegionCode region) const;
     Control *firstOpenBox() const;
     void describeRow(int row);
+    QString rowItem(int row) const;
 
     DragDesign design_;
     DragQuestion question_;
     HeldSymbol hand_;
+    std::optional<RegionCode> shownHeld_;     // the hand as last shown
     std::vector<QPointer<Control>> symbols_;  // by region code
     ControlArray slots_;
     ControlArray boxes_;     // by row

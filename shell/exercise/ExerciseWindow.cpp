@@ -56,6 +56,7 @@ void ExerciseWindow::goOn()
 {
     clearQuestion();
     if (spec_.nextExercise && CheckProgression(score_.correct(), score_.wrong())) {
+        emit movedOn(*spec_.nextExercise);
         program().passTo(program().exerciseWindow(*spec_.nextExercise), *this);
         return;
     }
@@ -73,6 +74,7 @@ void ExerciseWindow::resetCounts()
     score_.reset();
     showCounts();
     interrupted();
+    emit countsReset();
 }
 
 void ExerciseWindow::markRight()

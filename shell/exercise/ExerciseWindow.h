@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AccessibleTexts.h"
+#include "ExerciseEvents.h"
 #include "ScoreDisplay.h"
 
 #include "core/ExerciseRules.h"
@@ -23,6 +24,21 @@ public:
 signals:
     // A count changed or is shown anew.
     void countChanged(Count count, int value, CountStyle style);
+
+    // What happens in the lesson, for whatever follows it beside the window
+    // (the teacher's record, speech, assistive tools):
+    // a question asks about these pictures (one, or the five rows in order);
+    void questionAsked(const QStringList &items);
+    // an answer was scored;
+    void answered(const zorbatel::Answer &answer);
+    // every row of the table is right;
+    void tableDone();
+    // a symbol was picked up (its region), or put back (-1);
+    void symbolHeld(zorbatel::RegionCode region);
+    // "Azzera conteggio";
+    void countsReset();
+    // the counts allowed "avanti" to open the next exercise.
+    void movedOn(int nextExercise);
 
 protected:
     void connectControls() override;

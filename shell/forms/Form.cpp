@@ -73,6 +73,8 @@ void Form::show()
     window_->raise();
     window_->activateWindow();
     Opened();
+    if (isLoaded())
+        emit opened();
 }
 
 void Form::yieldTitle()
@@ -85,6 +87,7 @@ void Form::close()
 {
     if (!isLoaded())
         return;
+    emit closing();
     host_.windowUnloaded(*this);
     // A handler of one of these controls may still be running: the control
     // objects and widgets go once it has returned.

@@ -116,6 +116,12 @@ public:
     // The window system changed the window's size (user, screen change).
     void windowResized(const QSize &pixels);
 
+signals:
+    // The window is on screen, its own steps taken.
+    void opened();
+    // The window is being left: its controls go next.
+    void closing();
+
 protected:
     // The controls are loaded: fetch the ones the window acts on and
     // connect to them.
