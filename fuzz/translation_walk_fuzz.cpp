@@ -3,15 +3,10 @@
 // drag-and-drop window stay loaded (offscreen) and are walked with every
 // input; no input may crash a walk or give a control a text longer than a
 // reader gives.
-#include "edition2/exercises/Catalogue2.h"
-#include "edition2/exercises/WindowDesigns2.h"
 #include "edition2/language/WindowTranslation.h"
-#include "shell/Program.h"
 #include "shell/files/ProfileText.h"
 #include "shell/files/ProfileValues.h"
-#include "shell/forms/Form.h"
-#include "shell/windows/ShellDesigns.h"
-#include "tests/support/RecordingServices.h"
+#include "tests/support/ProgramFixture.h"
 
 #include <QApplication>
 
@@ -25,19 +20,16 @@ namespace {
 
 // The program the windows belong to, made once for the whole run.
 struct Windows {
-    testing::RecordingServices services;
-    RandomSource random;
-    Program program{Edition::Two, services, random};
-    std::vector<std::unique_ptr<Form>> forms;
+    testing::ProgramFixture f{2};
+    std::vector<Form *> forms;
 
     Windows()
     {
-        for (FormDesign design : {startWindowDesign(Edition::Two), menuWindowDesign(Edition::Two),
-                                  edition2::exerciseWindowDesign(edition2::exercise(1)),
-                                  edition2::exerciseWindowDesign(edition2::exercise(6))}) {
-            forms.push_back(std::make_unique<Form>(program, std::move(design)));
-            forms.back()->show();
-        }
+        const Edition &edition = f.editionObject();
+        for (FormDesign design : {edition.startWindowDesign(), edition.menuWindowDesign(),
+                                  edition.exerciseWindowDesign(edition.exercise(1)),
+                                  edition.exerciseWindowDesign(edition.exercise(6))})
+            forms.push_back(&f.loadedWindow(std::move(design)));
     }
 };
 
@@ -80,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray bytes =
         QByteArray::fromRawData(reinterpret_cast<const char *>(data), static_cast<qsizetype>(size));
     const std::optional<files::ProfileValues> file = files::ProfileValues::parse(files::decodeProfileText(bytes).text);
-    for (const auto &form : windows().forms) {
+    for (Form *form : windows().forms) {
         language::translateWindow(*form, file);
         checkTexts(*form);
     }
