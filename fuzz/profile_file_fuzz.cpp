@@ -20,6 +20,7 @@
 #include <cstdlib>
 
 using namespace zorbatel::files;
+using namespace zorbatel::language;
 
 namespace {
 
