@@ -19,16 +19,20 @@ set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
-# What is loaded at run time (the platform, SVG icon and sound plugins, the
-# emoji and text fonts, and a plain sans-serif for menus and boxes, which a
+# What is loaded at run time (the platform, SVG icon, sound and speech
+# plugins, the emoji and text fonts, and a plain sans-serif for menus and boxes, which a
 # machine with only the text fonts would draw in a monospace face) is named here; the libraries linked in are added by
 # LinkedLibraries.cmake. cpack's own search (SHLIBDEPS) would also call
-# ldconfig from the maintainer scripts for the sound module, which is private
-# to the programs and loaded by its full path.
+# ldconfig from the maintainer scripts for the sound and speech modules, which
+# are private to the programs and loaded by their full path.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+# Qt's speech-dispatcher plugin is small and starts nothing, so a school that
+# installs speech-dispatcher later is heard at once; the service and its
+# espeak-ng voices are recommended, as a machine may do without speech.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qt6-qpa-plugins, qt6-wayland, libqt6svg6, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, \
-fonts-noto-color-emoji, fonts-liberation2, fonts-comic-neue, fonts-dejavu-core")
+qt6-speech-speechd-plugin, fonts-noto-color-emoji, fonts-liberation2, fonts-comic-neue, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "speech-dispatcher, speech-dispatcher-espeak-ng")
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/LinkedLibraries.cmake ${CMAKE_CURRENT_LIST_DIR}/Conffiles.cmake)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DesktopSpeaker.h"
 #include "Services.h"
 #include "SoundThread.h"
 
@@ -8,7 +9,8 @@
 
 namespace zorbatel {
 
-// The real desktop: Qt message boxes, the sound module, the primary screen.
+// The real desktop: Qt message boxes, the sound and speech modules, the
+// primary screen.
 class DesktopServices : public Services {
 public:
     // `beep` stands in for a sound that cannot be played (the system beep).
@@ -16,6 +18,7 @@ public:
 
     MessageAnswer messageBox(const Message &message) override;
     void playSound(const QString &path) override;
+    Speaker &speaker() override { return speaker_; }
     QString programFolder() const override;
     QString programTitle() const override { return title_; }
     QSizeF screenSizeTwips() const override;
@@ -28,6 +31,7 @@ private:
     // system.
     std::unique_ptr<SoundThread> sounds_;
     SoundThread &sounds();
+    DesktopSpeaker speaker_;
 };
 
 }  // namespace zorbatel

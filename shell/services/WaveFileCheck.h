@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <chrono>
+#include <optional>
+
 namespace zorbatel {
 
 // Whether the file at `path` is a whole WAV sound: a RIFF/WAVE file whose
@@ -12,5 +15,8 @@ namespace zorbatel {
 // missing bytes for good. Reads a few header bytes only; never waits on a
 // special file.
 bool isWholeWaveFile(const QString &path);
+
+// How long the whole WAV sound at `path` plays; none when it is not one.
+std::optional<std::chrono::milliseconds> wholeWaveLength(const QString &path);
 
 }  // namespace zorbatel
