@@ -44,6 +44,7 @@ public:
                         QStringLiteral("--config-dir"), path("config"), QStringLiteral("--log-dir"), path("log"),
                         QStringLiteral("--communication-method"), QStringLiteral("unix_socket"),
                         QStringLiteral("--socket-path"), socket()});
+        service_.waitForStarted();
         for (int wait = 0; wait < 200 && service_.state() != QProcess::NotRunning && !QFile::exists(socket()); ++wait)
             QThread::msleep(50);
     }

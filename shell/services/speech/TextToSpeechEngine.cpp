@@ -25,6 +25,8 @@ public:
         if (usable())
             speech_.setRate(ChildRate);
     }
+    // Its going tells of errors of its own, which nobody hears any more.
+    ~TextToSpeechEngine() override { speech_.disconnect(); }
 
     void say(const QString &sentence, const QString &locale) override
     {
