@@ -141,7 +141,7 @@ private Q_SLOTS:
             const bool namesItem = std::any_of(templates.begin(), templates.end(), [&key](const QString &base) {
                 return key == base || key.startsWith(base + u'.');
             });
-            QCOMPARE(placeholder().match(text).hasMatch(), namesItem);
+            QVERIFY2(placeholder().match(text).hasMatch() == namesItem, qPrintable(key + u' ' + text));
             QString rest = text;
             rest.remove(placeholder());
             QVERIFY2(!rest.contains(u'{') && !rest.contains(u'}'), qPrintable(key + u' ' + text));
@@ -181,14 +181,16 @@ private Q_SLOTS:
         QVERIFY(file);
         const Sentences sentences([&file](const QString &key) { return file->value(QStringLiteral("Strings"), key); },
                                   edition2Speech().regions);
-        QStringList said{sentences.tryAgain(), sentences.tableDone()};
+        std::vector<std::pair<QString, QString>> said{{QStringLiteral("try again"), sentences.tryAgain()},
+                                                      {QStringLiteral("table done"), sentences.tableDone()}};
         for (const QString &picture : everyPicture()) {
-            said << sentences.question(picture);
+            said.emplace_back(picture + QStringLiteral(" question"), sentences.question(picture));
             for (RegionCode region = 0; region < edition2::RegionCount; ++region)
-                said << sentences.answer(picture, region);
+                said.emplace_back(picture + QStringLiteral(" answer %1").arg(region),
+                                  sentences.answer(picture, region));
         }
-        for (const QString &sentence : said) {
-            QVERIFY(!sentence.isEmpty());
+        for (const auto &[event, sentence] : said) {
+            QVERIFY2(!sentence.isEmpty(), qPrintable(event));
             QVERIFY2(sentence.at(0).isUpper() || !sentence.at(0).isLetter(), qPrintable(sentence));
         }
     }
