@@ -89,7 +89,8 @@ int main(int argc, char *argv[])
     QCoreApplication application(argc, argv);
     QTemporaryDir config;
     {
-        testing::SpeechDispatcherRun service;
+        // As installed: a client that connects lists every voice variant.
+        testing::SpeechDispatcherRun service(testing::SpeechDispatcherRun::Voices::Installed);
         if (!service.started())
             qFatal("cannot start speech-dispatcher");
         testing::speakThrough(service.address(), config);

@@ -6,7 +6,10 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
+#include <memory>
+#include <optional>
 
 using namespace zorbatel;
 using namespace zorbatel::testing;
@@ -47,14 +50,67 @@ void countNoSpeech(QtMsgType type, const QMessageLogContext &context, const QStr
     testHandler(type, context, message);
 }
 
+// The voice espeak-ng took for `sentence`, once its log tells it.
+std::optional<QString> voiceFor(const QString &log, const QString &sentence)
+{
+    const qsizetype asked = log.indexOf(QStringLiteral("Requested data: |<speak>") + sentence);
+    static const QRegularExpression voice(QStringLiteral("Successfully set voice to \"([^\"]+)\""));
+    const QRegularExpressionMatch voiceSet = asked < 0 ? QRegularExpressionMatch() : voice.match(log, asked);
+    return voiceSet.hasMatch() ? std::optional(voiceSet.captured(1)) : std::nullopt;
+}
+
+// The rates espeak-ng was set to, words a minute: one for each change.
+QList<int> ratesIn(const QString &log)
+{
+    static const QRegularExpression rate(QStringLiteral("Rate set to (\\d+)"));
+    QList<int> rates;
+    for (const QRegularExpressionMatch &found : rate.globalMatch(log))
+        rates << found.captured(1).toInt();
+    return rates;
+}
+
+// When the speech service goes away.
+enum class GoesAway { AfterASentence, WhileTheEngineIsMade, StoppedWhenTheProgramEnds };
+
 DesktopSpeaker &desktopSpeaker(Services &services) { return dynamic_cast<DesktopSpeaker &>(services.speaker()); }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(GoesAway)
 
 class SpeechServiceTest : public QObject {
     Q_OBJECT
     QTemporaryDir config_;
     int beeps_ = 0;
+
+    void goAwayWhileSpeaking(GoesAway when)
+    {
+        auto service = std::make_unique<SpeechDispatcherRun>();
+        QVERIFY(service->started());
+        speakThrough(service->address(), config_);
+        DesktopServicesIn services(builtProgramFolder(), beeps_);
+        if (when != GoesAway::AfterASentence)
+            service->pause();
+        services.speaker().say(QStringLiteral("Dov'è il panda?"), QStringLiteral("it"));
+        if (when == GoesAway::AfterASentence)
+            QTRY_VERIFY_WITH_TIMEOUT(service->spoken().contains(QStringLiteral("Dov'è il panda?")), 120000);
+        QTest::qWait(300);
+        const bool programEnds = when == GoesAway::StoppedWhenTheProgramEnds;
+        if (programEnds) {
+            QTest::ignoreMessage(QtWarningMsg, "No speech: the speech service does not answer");
+            QVERIFY(!desktopSpeaker(services).end());
+        }
+        service.reset();
+        for (int i = 0; i < 20; ++i) {
+            services.speaker().say(QStringLiteral("Where is the panda?"), QStringLiteral("en"));
+            QTest::qWait(50);
+        }
+        if (programEnds)
+            QTRY_VERIFY_WITH_TIMEOUT(!speechThreadRuns(), 120000);
+        else
+            QVERIFY(desktopSpeaker(services).end());
+        noSpeechLines = 0;
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -84,26 +140,39 @@ private Q_SLOTS:
         DesktopServicesIn services(builtProgramFolder(), beeps_);
         services.speaker().say(QStringLiteral("Dov'è il panda?"), QStringLiteral("it"));
         QTRY_VERIFY(speechLibrariesLoaded());
-        QTRY_VERIFY_WITH_TIMEOUT(service.spoken().contains(QStringLiteral("Requested data: |<speak>Dov'è il panda?")),
-                                 120000);
+        QTRY_VERIFY_WITH_TIMEOUT(voiceFor(service.spoken(), QStringLiteral("Dov'è il panda?")), 120000);
         services.speaker().say(QStringLiteral("The panda is inside the red line!"), QStringLiteral("en"));
-        QTRY_VERIFY_WITH_TIMEOUT(
-            service.spoken().contains(QStringLiteral("Requested data: |<speak>The panda is inside the red line!")),
-            30000);
+        QTRY_VERIFY_WITH_TIMEOUT(voiceFor(service.spoken(), QStringLiteral("The panda is inside the red line!")),
+                                 30000);
         const QString spoken = service.spoken();
-        QVERIFY(spoken.contains(QStringLiteral("Successfully set voice to \"it")));
-        QVERIFY(spoken.contains(QStringLiteral("Successfully set voice to \"en")));
-        static const QRegularExpression rate(QStringLiteral("Rate set to (\\d+)"));
-        const QRegularExpressionMatch lastRate = [&] {
-            QRegularExpressionMatch last;
-            for (const QRegularExpressionMatch &found : rate.globalMatch(spoken))
-                last = found;
-            return last;
-        }();
-        QVERIFY(lastRate.hasMatch());
-        QVERIFY2(lastRate.captured(1).toInt() < 170, qPrintable(lastRate.captured(0)));
+        QVERIFY(voiceFor(spoken, QStringLiteral("Dov'è il panda?"))->startsWith(QStringLiteral("it")));
+        QVERIFY(
+            voiceFor(spoken, QStringLiteral("The panda is inside the red line!"))->startsWith(QStringLiteral("en")));
+        const QList<int> rates = ratesIn(spoken);
+        QVERIFY(!rates.isEmpty());
+        QVERIFY2(std::all_of(rates.begin(), rates.end(), [](int rate) { return rate < 170; }), qPrintable(spoken));
         QVERIFY(desktopSpeaker(services).end());
         QCOMPARE(noSpeechLines.load(), 0);
+    }
+
+    // A service that goes away (restarted, or killed) while the program
+    // talks to it ends the speech, never the program, though its client
+    // library writes to the closed socket: after a sentence, while the engine
+    // is made, and when the engine goes after the service.
+    void aServiceThatGoesAwayEndsNoProgram_data()
+    {
+        QTest::addColumn<GoesAway>("when");
+        QTest::newRow("after a sentence") << GoesAway::AfterASentence;
+        QTest::newRow("while the engine is made") << GoesAway::WhileTheEngineIsMade;
+        QTest::newRow("stopped when the program ends") << GoesAway::StoppedWhenTheProgramEnds;
+    }
+    void aServiceThatGoesAwayEndsNoProgram()
+    {
+        QFETCH(GoesAway, when);
+        // The write that would end the program comes at a moment that each
+        // round may or may not hit.
+        for (int round = 0; round < 3 && !QTest::currentTestFailed(); ++round)
+            goAwayWhileSpeaking(when);
     }
 
     // A service that takes the connection and never answers, as one stuck

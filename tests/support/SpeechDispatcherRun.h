@@ -17,7 +17,11 @@ namespace zorbatel::testing {
 // is how a test hears what was said.
 class SpeechDispatcherRun {
 public:
-    SpeechDispatcherRun()
+    // espeak-ng's voices with their hundred variants each, as installed, or
+    // without them: a client lists every voice when it connects.
+    enum class Voices { Installed, WithoutVariants };
+
+    explicit SpeechDispatcherRun(Voices voices = Voices::WithoutVariants)
     {
         const QDir root(folder_.path());
         for (const char *sub : {"config/modules", "log", "run", "home"})
@@ -36,6 +40,8 @@ public:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("HOME"), path("home"));
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), path("run"));
+        if (voices == Voices::WithoutVariants)
+            environment.insert(QStringLiteral("ESPEAK_DATA_PATH"), espeakDataWithoutVariants());
         service_.setProcessEnvironment(environment);
         service_.setStandardOutputFile(QProcess::nullDevice());
         service_.setStandardErrorFile(path("log/stderr"));
@@ -74,6 +80,23 @@ public:
     void resume() { ::kill(pid_t(service_.processId()), SIGCONT); }
 
 private:
+    // espeak-ng's data without its hundred voice variants, which make every
+    // language a hundred voices: listing them all, as a client does when it
+    // connects, takes seconds, and minutes under AddressSanitizer.
+    QString espeakDataWithoutVariants() const
+    {
+        QProcess espeak;
+        espeak.start(QStringLiteral("espeak-ng"), {QStringLiteral("--version")});
+        espeak.waitForFinished();
+        const QString version = QString::fromUtf8(espeak.readAllStandardOutput());
+        const QDir data(version.section(QStringLiteral("Data at: "), 1).trimmed());
+        const QDir copy(path("espeak/espeak-ng-data"));
+        copy.mkpath(QStringLiteral("."));
+        for (const QString &entry : data.entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+            if (entry != QStringLiteral("voices"))
+                QFile::link(data.filePath(entry), copy.filePath(entry));
+        return path("espeak");
+    }
     QString path(const char *name) const { return folder_.filePath(QLatin1String(name)); }
     QString socket() const { return path("run/speechd.sock"); }
     void write(const char *name, const QByteArray &text) const

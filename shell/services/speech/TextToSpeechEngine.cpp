@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <optional>
 
+#include <csignal>
+#include <pthread.h>
+
 namespace zorbatel {
 namespace {
 
@@ -83,11 +86,24 @@ private:
     QSet<QString> told_;
 };
 
+// speech-dispatcher's client library writes to its socket unguarded: when
+// the service goes away (restarted, killed) the write would raise SIGPIPE and
+// end the program. On this thread, which makes the engine and whose mask the
+// library's own threads inherit, such a write fails instead.
+void blockBrokenPipes()
+{
+    sigset_t brokenPipe;
+    sigemptyset(&brokenPipe);
+    sigaddset(&brokenPipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &brokenPipe, nullptr);
+}
+
 }  // namespace
 }  // namespace zorbatel
 
 extern "C" Q_DECL_EXPORT zorbatel::SpeechEngine *zorbatel_make_speech_engine()
 {
+    zorbatel::blockBrokenPipes();
     return new zorbatel::TextToSpeechEngine();
 }
 
