@@ -1,5 +1,5 @@
 # Installation: each program runs from one program folder that holds both
-# executables, their sound module, the sounds, the translation files and
+# executables, their sound and speech modules, the sounds, the translation files and
 # LangSetting.ini, as the programs look for them beside themselves. Launchers on the PATH are symbolic
 # links: the programs find their folder from the real executable's path.
 include(GNUInstallDirs)
@@ -8,7 +8,7 @@ set(ZORBATEL_INSTALL_PROGRAM_DIR lib/zorbatel CACHE STRING
     "Program folder, relative to the installation prefix")
 
 install(TARGETS zorbatel zorbatel2 RUNTIME DESTINATION ${ZORBATEL_INSTALL_PROGRAM_DIR})
-install(TARGETS zorbatel_sound LIBRARY DESTINATION ${ZORBATEL_INSTALL_PROGRAM_DIR})
+install(TARGETS zorbatel_sound zorbatel_speech LIBRARY DESTINATION ${ZORBATEL_INSTALL_PROGRAM_DIR})
 install(DIRECTORY ${ZORBATEL_PROGRAM_DIR}/suoni DESTINATION ${ZORBATEL_INSTALL_PROGRAM_DIR}
     FILES_MATCHING PATTERN "*.wav")
 # The shipped choice (Italiano), not the build folder's copy, which a

@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     ::close(fd);
     if (!written)
         std::abort();
-    if (zorbatel::checkWaveFile(soundPath()) == zorbatel::WaveFile::Whole && size < SmallestWholeSound)
+    if (zorbatel::checkWaveFile(soundPath()).state == zorbatel::WaveFile::Whole && size < SmallestWholeSound)
         std::abort();
     return 0;
 }

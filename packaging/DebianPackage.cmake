@@ -19,17 +19,23 @@ set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
-# What is loaded at run time (the Wayland platform and SVG icon plugins, the
-# emoji and text fonts, and a plain sans-serif for menus and boxes, which a
-# machine with only the text fonts would draw in a monospace face) is named
-# here; the libraries linked in are added by LinkedLibraries.cmake. (The X11
-# platform comes with libqt6gui6; sounds go through Qt Multimedia's own
-# PulseAudio output, so no GStreamer plugin is loaded.) cpack's own search
-# (SHLIBDEPS) would also call ldconfig from the maintainer scripts for the
-# sound module, which is private to the programs and loaded by its full path.
+# What is loaded at run time (the Wayland platform, SVG icon and speech
+# plugins, the emoji and text fonts, and a plain sans-serif for menus and
+# boxes, which a machine with only the text fonts would draw in a monospace
+# face) is named here; the libraries linked in are added by
+# LinkedLibraries.cmake. (The X11 platform comes with libqt6gui6; sounds go
+# through Qt Multimedia's own PulseAudio output, so no GStreamer plugin is
+# loaded.) cpack's own search (SHLIBDEPS) would also call ldconfig from the
+# maintainer scripts for the sound and speech modules, which are private to
+# the programs and loaded by their full path.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+# Qt's speech-dispatcher plugin is small and starts nothing, so a school that
+# installs speech-dispatcher later is heard at once; the service and its
+# espeak-ng voices are recommended, as a machine may do without speech.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-wayland, libqt6svg6, fonts-noto-color-emoji, fonts-liberation2, fonts-comic-neue, fonts-dejavu-core")
+    "qt6-wayland, libqt6svg6, qt6-speech-speechd-plugin, fonts-noto-color-emoji, fonts-liberation2, \
+fonts-comic-neue, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "speech-dispatcher, speech-dispatcher-espeak-ng")
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/LinkedLibraries.cmake ${CMAKE_CURRENT_LIST_DIR}/Conffiles.cmake)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 

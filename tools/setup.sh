@@ -8,6 +8,7 @@ packages=(
     g++ cmake ninja-build pkg-config
     qt6-base-dev qt6-svg-dev qt6-multimedia-dev libgl-dev libfontconfig-dev qt6-qpa-plugins qt6-translations-l10n
     libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+    qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
     fonts-noto-color-emoji fonts-liberation2 fonts-comic-neue fonts-dejavu-core
     xvfb xdotool imagemagick x11-utils
     openbox tint2 weston qt6-wayland kwin-x11

@@ -20,22 +20,38 @@ namespace zorbatel {
 
 namespace {
 
-// On the sound thread. By its full path: the module beside the program,
-// never one found on a library search path. Never unloaded, as the player's
-// code lives in it.
-std::unique_ptr<SoundPlayer> loadPlayer(const QString &module, std::function<void()> cannotPlay)
+// On the service's own thread: the maker that a module exports, found by the
+// module's full path, beside the program, never on a library search path.
+// Never unloaded, as the code of what it makes lives in it.
+template <typename Make> Make moduleMaker(const QString &module, const char *maker, const char *service)
 {
     QLibrary library(module);
-    if (auto make = reinterpret_cast<MakeSoundPlayer>(library.resolve(makeSoundPlayerName)))
-        return std::unique_ptr<SoundPlayer>(make(std::move(cannotPlay)));
-    qWarning("No sounds: %s", qPrintable(library.errorString()));
+    if (auto make = reinterpret_cast<Make>(library.resolve(maker)))
+        return make;
+    qWarning("No %s: %s", service, qPrintable(library.errorString()));
     return nullptr;
+}
+
+std::unique_ptr<SoundPlayer> loadPlayer(const QString &module, std::function<void()> cannotPlay)
+{
+    const auto make = moduleMaker<MakeSoundPlayer>(module, makeSoundPlayerName, "sounds");
+    return std::unique_ptr<SoundPlayer>(make ? make(std::move(cannotPlay)) : nullptr);
+}
+
+std::unique_ptr<SpeechEngine> loadEngine(const QString &module)
+{
+    const auto make = moduleMaker<MakeSpeechEngine>(module, makeSpeechEngineName, "speech");
+    return std::unique_ptr<SpeechEngine>(make ? make() : nullptr);
 }
 
 }  // namespace
 
 DesktopServices::DesktopServices(QString programTitle, std::function<void()> beep)
-    : title_(std::move(programTitle)), beep_(beep ? std::move(beep) : std::function<void()>(&QApplication::beep))
+    : title_(std::move(programTitle)), beep_(beep ? std::move(beep) : std::function<void()>(&QApplication::beep)),
+      speaker_([this] {
+          return std::make_unique<SpeechThread>(
+              [module = programFolder() + u'/' + QLatin1String(speechModuleName)] { return loadEngine(module); });
+      })
 {}
 
 SoundThread &DesktopServices::sounds()
@@ -85,9 +101,11 @@ MessageAnswer DesktopServices::messageBox(const Message &message)
 void DesktopServices::playSound(const QString &path)
 {
     // A file the audio system would wait on for good counts as missing, and
-    // so does one that would fill the memory.
-    if (const WaveFile check = checkWaveFile(path); check != WaveFile::Whole) {
-        if (check == WaveFile::TooLarge)
+    // so does one that would fill the memory; words wait for the sound's end.
+    const WaveCheck check = checkWaveFile(path);
+    speaker_.soundStarted(check.length);
+    if (check.state != WaveFile::Whole) {
+        if (check.state == WaveFile::TooLarge)
             tellTooLarge(path);
         // The beep, too, cuts off the sound still playing.
         if (sounds_)
@@ -120,9 +138,13 @@ void DesktopServices::endProgram()
 {
     for (QWidget *window : QApplication::topLevelWidgets())
         window->hide();
-    if (sounds_ && !sounds_->end()) {
-        // The audio system is stuck in a call that holds its own locks, and
-        // its clean-up at exit would wait for them: the program ends without.
+    // Both services are given the same moment to let go.
+    const QDeadlineTimer deadline(ServiceThread::EndingWait);
+    const bool soundsEnded = !sounds_ || sounds_->end(deadline);
+    if (!speaker_.end(deadline) || !soundsEnded) {
+        // The audio system or the speech service is stuck in a call that
+        // holds its own locks, and its clean-up at exit would wait for them:
+        // the program ends without.
         std::fflush(nullptr);
         std::_Exit(0);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LostDisplayExit.h"
+#include "DesktopSpeaker.h"
 #include "Services.h"
 #include "SoundThread.h"
 
@@ -12,7 +13,8 @@
 
 namespace zorbatel {
 
-// The real desktop: Qt message boxes, the sound module, the primary screen.
+// The real desktop: Qt message boxes, the sound and speech modules, the
+// primary screen.
 class DesktopServices : public Services {
 public:
     // `beep` stands in for a sound that cannot be played (the system beep).
@@ -20,6 +22,7 @@ public:
 
     MessageAnswer messageBox(const Message &message) override;
     void playSound(const QString &path) override;
+    Speaker &speaker() override { return speaker_; }
     QString programFolder() const override;
     QString programTitle() const override { return title_; }
     QSizeF screenSizeTwips() const override;
@@ -39,6 +42,7 @@ private:
     // One line for each sound file refused for its size, the first time.
     void tellTooLarge(const QString &path);
     QSet<QString> toldTooLarge_;
+    DesktopSpeaker speaker_;
 };
 
 }  // namespace zorbatel

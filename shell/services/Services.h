@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Speaker.h"
+
 #include <QSizeF>
 #include <QString>
 
@@ -48,6 +50,8 @@ public:
     // Returns at once; a new sound cuts off the one playing; a missing or
     // unreadable file gives the system beep.
     virtual void playSound(const QString &path) = 0;
+    // What is said aloud, after the sound just played.
+    virtual Speaker &speaker() = 0;
     // The running program's folder, without a trailing separator.
     virtual QString programFolder() const = 0;
     // The program's own title, used where a box has no title of its own.

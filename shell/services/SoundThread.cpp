@@ -1,11 +1,11 @@
 #include "SoundThread.h"
 
+#include "LatestRequest.h"
+
 #include <QCoreApplication>
-#include <QThread>
 
 #include <atomic>
 #include <chrono>
-#include <mutex>
 #include <optional>
 
 namespace zorbatel {
@@ -13,9 +13,6 @@ namespace zorbatel {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// Ending the program waits this long at most for the audio system to let go.
-constexpr std::chrono::milliseconds EndingWait{1000};
 
 // What the windows asked for last: a sound, or silence.
 struct Request {
@@ -41,32 +38,20 @@ public:
 
     void ask(std::optional<QUrl> file)
     {
-        bool idle = false;
-        {
-            const std::lock_guard lock(mutex_);
-            idle = !next_;
-            next_ = Request{std::move(file), Clock::now()};
-        }
-        if (idle)
+        if (next_.put(Request{std::move(file), Clock::now()}))
             QMetaObject::invokeMethod(
                 this, [this] { serve(); }, Qt::QueuedConnection);
     }
 
-    // No sound after this. The player goes on its own thread while its event
-    // loop still runs, as what it leaves to be deleted later needs the loop;
-    // then the thread ends.
+    // No sound after this.
     void close()
     {
         closed_ = true;
         reply_->wanted = false;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                player_.reset();
-                thread()->quit();
-            },
-            Qt::QueuedConnection);
     }
+
+    // On the sound thread, as it ends.
+    void letGo() { player_.reset(); }
 
 private:
     void serve()
@@ -75,12 +60,7 @@ private:
             madePlayer_ = true;
             player_ = makePlayer_([reply = reply_] { cannotPlay(reply); });
         }
-        Request request;
-        {
-            const std::lock_guard lock(mutex_);
-            request = std::move(*next_);
-            next_.reset();
-        }
+        const Request request = next_.take();
         if (closed_)
             return;
         if (!request.file) {
@@ -110,40 +90,25 @@ private:
 
     MakePlayer makePlayer_;
     std::shared_ptr<Reply> reply_;
-    std::mutex mutex_;
-    std::optional<Request> next_;
+    LatestRequest<Request> next_;
     std::atomic<bool> closed_ = false;
     bool madePlayer_ = false;
     std::unique_ptr<SoundPlayer> player_;
 };
 
 SoundThread::SoundThread(MakePlayer makePlayer, std::function<void()> cannotPlay)
-    : thread_(new QThread), worker_(new Worker(std::move(makePlayer), std::move(cannotPlay)))
-{
-    thread_->setObjectName(QStringLiteral("sounds"));
-    worker_->moveToThread(thread_);
-    QObject::connect(thread_, &QThread::finished, worker_, &QObject::deleteLater);
-    thread_->start();
-}
+    : worker_(new Worker(std::move(makePlayer), std::move(cannotPlay))), thread_(QStringLiteral("sounds"), worker_)
+{}
 
 SoundThread::~SoundThread() { end(); }
 
-bool SoundThread::end()
+bool SoundThread::end(QDeadlineTimer deadline)
 {
-    if (!thread_)
-        return !stuck_;
-    worker_->close();
-    if (thread_->wait(QDeadlineTimer(EndingWait))) {
-        delete thread_;
-    } else {
-        // Rather than pulled away from under the audio system, the thread
-        // cleans up after itself if it ever ends.
-        QObject::connect(thread_, &QThread::finished, thread_, &QObject::deleteLater);
-        stuck_ = true;
+    if (Worker *worker = std::exchange(worker_, nullptr)) {
+        worker->close();
+        return thread_.end([worker] { worker->letGo(); }, deadline);
     }
-    thread_ = nullptr;
-    worker_ = nullptr;
-    return !stuck_;
+    return thread_.end([] {}, deadline);
 }
 
 void SoundThread::play(const QUrl &file)

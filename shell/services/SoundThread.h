@@ -1,13 +1,12 @@
 #pragma once
 
+#include "ServiceThread.h"
 #include "SoundPlayer.h"
 
 #include <QUrl>
 
 #include <functional>
 #include <memory>
-
-class QThread;
 
 namespace zorbatel {
 
@@ -33,18 +32,17 @@ public:
     void play(const QUrl &file);
     void stop();
 
-    // Ends the thread, waiting a moment at most; nothing plays after. False
-    // when the audio system is stuck: the thread is then left to end by
-    // itself, still holding whatever the audio system locked.
-    bool end();
+    // Ends the thread, waiting until `deadline` at most; nothing plays
+    // after. False when the audio system is stuck: the thread is then left
+    // to end by itself, still holding whatever the audio system locked.
+    bool end(QDeadlineTimer deadline = QDeadlineTimer(ServiceThread::EndingWait));
 
     static constexpr int LateAfterMilliseconds = 1000;
 
 private:
     class Worker;
-    QThread *thread_;
     Worker *worker_;
-    bool stuck_ = false;
+    ServiceThread thread_;
 };
 
 }  // namespace zorbatel

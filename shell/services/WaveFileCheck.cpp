@@ -92,49 +92,53 @@ bool playable(const Format &format)
         && format.blockAlign == format.channels * (format.bits / 8);
 }
 
-bool isWholeWave(const Reader &file, qint64 fileSize)
+std::optional<std::chrono::milliseconds> wholeWaveLength(const Reader &file, qint64 fileSize)
 {
     char riff[12];
     if (fileSize < qint64(sizeof riff) || !file.read(0, riff, sizeof riff) || std::memcmp(riff, "RIFF", 4) != 0
         || std::memcmp(riff + 8, "WAVE", 4) != 0)
-        return false;
+        return std::nullopt;
     // The RIFF size is not trusted: the chunks themselves must fit the file.
     std::optional<Format> format;
     qint64 at = sizeof riff;
     for (int chunk = 0; chunk < ChunksBeforeData && at + 8 <= fileSize; ++chunk) {
         uchar header[8];
         if (!file.read(at, header, sizeof header))
-            return false;
+            return std::nullopt;
         const qint64 size = qFromLittleEndian<quint32>(header + 4);
         const qint64 body = at + 8;
         if (std::memcmp(header, "fmt ", 4) == 0) {
             Format read;
             if (format || !readFormat(file, body, size, read) || !playable(read))
-                return false;
+                return std::nullopt;
             format = read;
         } else if (std::memcmp(header, "data", 4) == 0) {
-            return format && size > 0 && size % format->blockAlign == 0 && body + size <= fileSize;
+            if (!format || size <= 0 || size % format->blockAlign != 0 || body + size > fileSize)
+                return std::nullopt;
+            const qint64 frames = size / format->blockAlign;
+            return std::chrono::milliseconds(frames * 1000 / format->rate);
         }
         at = body + size + (size & 1);  // chunks start on even places
     }
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace
 
-WaveFile checkWaveFile(const QString &path)
+WaveCheck checkWaveFile(const QString &path)
 {
     // Not blocking: a named pipe in place of a sound would wait for a writer.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return WaveFile::NotWhole;
+        return {};
     const Reader file(fd);
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
-        return WaveFile::NotWhole;
+        return {};
     if (status.st_size > MaxSoundFileBytes)
-        return WaveFile::TooLarge;
-    return isWholeWave(file, status.st_size) ? WaveFile::Whole : WaveFile::NotWhole;
+        return {WaveFile::TooLarge};
+    const auto length = wholeWaveLength(file, status.st_size);
+    return length ? WaveCheck{WaveFile::Whole, *length} : WaveCheck{};
 }
 
 }  // namespace zorbatel

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <chrono>
+
 namespace zorbatel {
 
 // The largest sound file played. The audio system reads a sound whole into
@@ -11,6 +13,12 @@ inline constexpr qint64 MaxSoundFileBytes = 8 * 1024 * 1024;
 
 enum class WaveFile { Whole, TooLarge, NotWhole };
 
+// What a check of a sound file found, and how long a whole one plays.
+struct WaveCheck {
+    WaveFile state = WaveFile::NotWhole;
+    std::chrono::milliseconds length{0};
+};
+
 // Whether the file at `path` is a whole WAV sound of at most
 // MaxSoundFileBytes: a RIFF/WAVE file whose format chunk (before its data)
 // names plain PCM of 8, 16 or 32 bits or 32-bit float, and whose data chunk
@@ -18,6 +26,6 @@ enum class WaveFile { Whole, TooLarge, NotWhole };
 // off in copying, or one whose header claims more than it holds is not: the
 // audio system would wait for the missing bytes for good. Reads a few header
 // bytes only; never waits on a special file.
-WaveFile checkWaveFile(const QString &path);
+WaveCheck checkWaveFile(const QString &path);
 
 }  // namespace zorbatel

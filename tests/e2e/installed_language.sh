@@ -26,6 +26,7 @@ prefix=$work/usr
 DESTDIR=$work cmake --install "$program_dir/.." --prefix /usr >"$work/install.log" ||
     { cat "$work/install.log" >&2; fail install "cmake --install failed"; }
 [[ -f $prefix/lib/zorbatel/zorbatel_sound.so ]] || fail install "the sound module is not beside the programs"
+[[ -f $prefix/lib/zorbatel/zorbatel_speech.so ]] || fail install "the speech module is not beside the programs"
 chown -R root:root "$prefix"
 chmod -R go-w "$prefix"
 home=$work/home

@@ -7,6 +7,7 @@
 #include "shell/files/ProfileText.h"
 #include "shell/forms/DesignFont.h"
 #include "shell/record/ReportTexts.h"
+#include "shell/speech/DesignedSpeech.h"
 
 #include <QApplication>
 #include <QDir>
@@ -170,6 +171,11 @@ void ShippedTranslationsTest::everyKeyNamesACaptionOfItsWindow()
         keysOfSection["Strings"] << AccessibleTexts::fileKey(text.key);
     for (const record::ReportText &text : record::ReportTexts::designed())
         keysOfSection["Strings"] << record::ReportTexts::fileKey(text.key);
+    // What is read aloud: the keys of the designed Italian (speech_translations checks them whole).
+    for (const speech::SpokenText &text : speech::edition2Speech().texts)
+        keysOfSection["Strings"] << QString::fromUtf8(text.key.data(), qsizetype(text.key.size()));
+    // The check box of the voice, beside Check1 on the menu window.
+    keysOfSection["FormMenu"] << QStringLiteral("Check2.Caption");
     for (const FormDesign &window : edition2Windows()) {
         keysOfSection[window.name] << window.name + QStringLiteral(".AccessibleName");
         for (const ControlDesign &control : window.controls) {

@@ -114,7 +114,7 @@ private Q_SLOTS:
     void wholeSoundsPass()
     {
         QFETCH(QByteArray, bytes);
-        QCOMPARE(checkWaveFile(fileWith(bytes)), WaveFile::Whole);
+        QCOMPARE(checkWaveFile(fileWith(bytes)).state, WaveFile::Whole);
     }
 
     void brokenSoundsFail_data()
@@ -146,18 +146,48 @@ private Q_SLOTS:
     void brokenSoundsFail()
     {
         QFETCH(QByteArray, bytes);
-        QCOMPARE(checkWaveFile(fileWith(bytes)), WaveFile::NotWhole);
+        QCOMPARE(checkWaveFile(fileWith(bytes)).state, WaveFile::NotWhole);
+    }
+
+    // The length that speech waits for after an effect: frames over rate,
+    // whatever the sample size, the channels or the chunks around the data.
+    void lengthOfWholeSounds_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("milliseconds");
+        QTest::newRow("16-bit mono, one second")
+            << riff(chunk("fmt ", Pcm16) + chunk("data", QByteArray(44100, '\0'))) << 1000;
+        QTest::newRow("16-bit stereo, half a second")
+            << riff(chunk("fmt ", format(1, 2, 44100, 16)) + chunk("data", QByteArray(88200, '\0'))) << 500;
+        QTest::newRow("8-bit mono, a quarter second, then a chunk") << riff(
+            chunk("fmt ", format(1, 1, 8000, 8)) + chunk("data", QByteArray(2000, '\x80')) + chunk("LIST", "INFO"))
+                                                                    << 250;
+        QTest::newRow("32-bit float, 100 frames at 48 kHz")
+            << riff(chunk("fmt ", format(3, 1, 48000, 32)) + chunk("data", QByteArray(400, '\0'))) << 2;
+    }
+    void lengthOfWholeSounds()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, milliseconds);
+        QCOMPARE(checkWaveFile(fileWith(bytes)).length, std::chrono::milliseconds(milliseconds));
+    }
+
+    void noLengthForBrokenSounds_data() { brokenSoundsFail_data(); }
+    void noLengthForBrokenSounds()
+    {
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(checkWaveFile(fileWith(bytes)).state, WaveFile::NotWhole);
     }
 
     // Neither a missing file nor anything other than a plain file is a sound,
     // and a named pipe without a writer does not hold the check.
     void onlyPlainFilesPass()
     {
-        QCOMPARE(checkWaveFile(folder_.filePath(QStringLiteral("missing.wav"))), WaveFile::NotWhole);
-        QCOMPARE(checkWaveFile(folder_.path()), WaveFile::NotWhole);
+        QCOMPARE(checkWaveFile(folder_.filePath(QStringLiteral("missing.wav"))).state, WaveFile::NotWhole);
+        QCOMPARE(checkWaveFile(folder_.path()).state, WaveFile::NotWhole);
         const QString pipe = folder_.filePath(QStringLiteral("pipe.wav"));
         QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-        QCOMPARE(checkWaveFile(pipe), WaveFile::NotWhole);
+        QCOMPARE(checkWaveFile(pipe).state, WaveFile::NotWhole);
     }
 
     // A whole sound up to the bound passes; one byte more is refused before
@@ -174,7 +204,7 @@ private Q_SLOTS:
     {
         QFETCH(qint64, fileBytes);
         QFETCH(WaveFile, check);
-        QCOMPARE(checkWaveFile(sparseSound(fileBytes)), check);
+        QCOMPARE(checkWaveFile(sparseSound(fileBytes)).state, check);
     }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "RecordingSpeaker.h"
 #include "shell/services/Services.h"
 
 #include <QStringList>
@@ -15,6 +16,7 @@ public:
     std::deque<MessageAnswer> answers;  // next answers; Yes/Ok when empty
     std::vector<Message> messages;
     QStringList sounds;
+    RecordingSpeaker speech{sounds};
     QString folder = QStringLiteral("/opt/zorbatel");
     QString title = QStringLiteral("zorbatel2");
     QSizeF screen{1024 * 15.0, 768 * 15.0};
@@ -32,6 +34,7 @@ public:
         return answer;
     }
     void playSound(const QString &path) override { sounds << path; }
+    Speaker &speaker() override { return speech; }
     QString programFolder() const override { return folder; }
     QString programTitle() const override { return title; }
     QSizeF screenSizeTwips() const override { return screen; }

@@ -1,0 +1,110 @@
+// The speech module: Qt TextToSpeech through speech-dispatcher, behind the
+// SpeechEngine interface.
+#include "shell/services/SpeechEngine.h"
+
+#include <QSet>
+#include <QTextToSpeech>
+
+#include <algorithm>
+#include <optional>
+
+#include <csignal>
+#include <pthread.h>
+
+namespace zorbatel {
+namespace {
+
+// Slower than the speech service's own pace: the listeners are four to
+// seven years old.
+constexpr double ChildRate = -0.3;
+
+class TextToSpeechEngine : public SpeechEngine {
+public:
+    // Whatever voices the school gave speech-dispatcher are the ones offered.
+    TextToSpeechEngine() : speech_(QStringLiteral("speechd"))
+    {
+        QObject::connect(&speech_, &QTextToSpeech::errorOccurred, &speech_,
+                         [this](QTextToSpeech::ErrorReason, const QString &error) { tellOnce(error); });
+        if (usable())
+            speech_.setRate(ChildRate);
+    }
+    // Its going tells of errors of its own, which nobody hears any more.
+    ~TextToSpeechEngine() override { speech_.disconnect(); }
+
+    void say(const QString &sentence, const QString &locale) override
+    {
+        if (usable() && choose(locale))
+            speech_.say(sentence);
+    }
+
+    void stop() override
+    {
+        if (usable())
+            speech_.stop();
+    }
+
+private:
+    bool usable()
+    {
+        if (speech_.state() != QTextToSpeech::Error)
+            return true;
+        tellOnce(speech_.errorString());
+        return false;
+    }
+
+    // A voice for the language of `locale`; of several, one for its country.
+    bool choose(const QString &locale)
+    {
+        if (locale == chosen_)
+            return voiced_;
+        chosen_ = locale;
+        const QLocale wanted(locale);
+        const QList<QLocale> offered = speech_.availableLocales();
+        const auto sameLanguage = [&wanted](const QLocale &l) { return l.language() == wanted.language(); };
+        auto voice = std::find(offered.begin(), offered.end(), wanted);
+        if (voice == offered.end())
+            voice = std::find_if(offered.begin(), offered.end(), sameLanguage);
+        voiced_ = voice != offered.end();
+        if (voiced_)
+            speech_.setLocale(*voice);
+        else
+            tellOnce(QStringLiteral("no voice for \"%1\"").arg(locale));
+        return voiced_;
+    }
+
+    void tellOnce(const QString &problem)
+    {
+        if (!told_.contains(problem)) {
+            told_.insert(problem);
+            qWarning("No speech: %s", qPrintable(problem));
+        }
+    }
+
+    QTextToSpeech speech_;
+    std::optional<QString> chosen_;
+    bool voiced_ = false;
+    QSet<QString> told_;
+};
+
+// speech-dispatcher's client library writes to its socket unguarded: when
+// the service goes away (restarted, killed) the write would raise SIGPIPE and
+// end the program. On this thread, which makes the engine and whose mask the
+// library's own threads inherit, such a write fails instead.
+void blockBrokenPipes()
+{
+    sigset_t brokenPipe;
+    sigemptyset(&brokenPipe);
+    sigaddset(&brokenPipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &brokenPipe, nullptr);
+}
+
+}  // namespace
+}  // namespace zorbatel
+
+extern "C" Q_DECL_EXPORT zorbatel::SpeechEngine *zorbatel_make_speech_engine()
+{
+    zorbatel::blockBrokenPipes();
+    return new zorbatel::TextToSpeechEngine();
+}
+
+static_assert(std::is_same_v<decltype(&zorbatel_make_speech_engine), zorbatel::MakeSpeechEngine>);
