@@ -5,6 +5,7 @@
 #include "shell/CommandLine.h"
 #include "shell/Main.h"
 #include "shell/forms/SwitchScanner.h"
+#include "shell/services/ActivationToken.h"
 #include "shell/services/DesktopServices.h"
 #include "shell/services/FontConfigWarmUp.h"
 #include "shell/services/NoDisplayGuard.h"
@@ -30,6 +31,7 @@ int main(int argc, char *argv[])
         const QCoreApplication core(argc, argv);
         return language::runLanguageCommands(line, QCoreApplication::applicationDirPath());
     }
+    const QByteArray activationToken = launcherActivationToken();
     FontConfigWarmUp fonts;
     NoDisplayGuard noDisplay(QStringLiteral("zorbatel2"));
     QApplication app(argc, argv);
@@ -42,10 +44,10 @@ int main(int argc, char *argv[])
     RandomSource random;
     edition2::Edition2 edition(services, random);
     if (!Main(edition.program(), instance.anotherCopyRuns())) {
-        instance.askRunningCopyToShow();
+        instance.askRunningCopyToShow(activationToken);
         return 0;
     }
-    instance.answerLaterStarts([&edition] { showCurrentWindow(edition.program()); });
+    instance.answerLaterStarts([&edition](const QByteArray &token) { showCurrentWindow(edition.program(), token); });
     std::optional<SwitchScanner> scanner;
     if (line.scanIntervalMs)
         scanner.emplace(edition.program(), *line.scanIntervalMs);

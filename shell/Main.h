@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+
 namespace zorbatel {
 
 class Program;
@@ -10,7 +12,8 @@ class Program;
 bool Main(Program &program, bool anotherCopyRuns);
 
 // What a second start of edition 2 asks of the copy that runs: its current
-// window, the one loaded last, comes to the front.
-void showCurrentWindow(Program &program);
+// window, the one loaded last, comes to the front (with that start's
+// activation token).
+void showCurrentWindow(Program &program, const QByteArray &activationToken);
 
 }  // namespace zorbatel
