@@ -4,6 +4,7 @@
 #include "widgets/FocusRing.h"
 
 #include "shell/Program.h"
+#include "shell/services/BoxInWindow.h"
 
 #include <QApplication>
 
@@ -22,7 +23,7 @@ SwitchScanner::SwitchScanner(Program &program, int intervalMs) : program_(progra
 
 void SwitchScanner::step()
 {
-    if (QApplication::activeModalWidget())
+    if (waitingBox())
         return;
     const std::vector<Form *> loaded = program_.loadedForms();
     for (auto it = loaded.rbegin(); it != loaded.rend(); ++it) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LayoutFile.h"
+#include "ScreenFollower.h"
 #include "Services.h"
 #include "SoundThread.h"
 
@@ -28,6 +30,9 @@ private:
     // system.
     std::unique_ptr<SoundThread> sounds_;
     SoundThread &sounds();
+    ScreenFollower screenFollower_;
+    // Kept for tools that drive the program, when they ask for it.
+    std::unique_ptr<LayoutFile> layout_;
 };
 
 }  // namespace zorbatel

@@ -1,0 +1,131 @@
+#include "LayoutFile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSaveFile>
+#include <QWindow>
+
+namespace zorbatel {
+
+namespace {
+
+// A window in the file's sense: a top-level window, or a box drawn inside one.
+bool isListedWindow(const QWidget &widget) { return widget.isWindow() || qobject_cast<const QDialog *>(&widget); }
+
+bool isNamed(const QObject &object)
+{
+    return !object.objectName().isEmpty() && !object.objectName().startsWith(QLatin1String("qt_"));
+}
+
+// A rectangle of `widget` (its own coordinates) in screen pixels.
+QByteArray onScreen(const QWidget &widget, const QRect &rect)
+{
+    const QWidget *window = widget.window();
+    const qreal ratio = window->windowHandle() ? window->windowHandle()->devicePixelRatio() : 1.0;
+    const QRect global(widget.mapToGlobal(rect.topLeft()), rect.size());
+    return QByteArray::number(qRound(global.x() * ratio)) + ' ' + QByteArray::number(qRound(global.y() * ratio)) + ' '
+        + QByteArray::number(qRound(global.width() * ratio)) + ' '
+        + QByteArray::number(qRound(global.height() * ratio));
+}
+
+// The entries of a menu bar or a menu that are on screen.
+void describeEntries(const QWidget &menus, const QByteArray &window, QByteArray &lines)
+{
+    auto entries = [&](auto *menu) {
+        for (QAction *action : menu->actions()) {
+            const QRect place = menu->actionGeometry(action);
+            if (isNamed(*action) && action->isVisible() && !place.isEmpty())
+                lines +=
+                    "control " + window + ' ' + action->objectName().toUtf8() + ' ' + onScreen(*menu, place) + '\n';
+        }
+    };
+    if (const auto *bar = qobject_cast<const QMenuBar *>(&menus))
+        entries(bar);
+    else if (const auto *menu = qobject_cast<const QMenu *>(&menus))
+        entries(menu);
+}
+
+void describeWindow(const QWidget &window, QByteArray &lines)
+{
+    const QByteArray name = window.objectName().toUtf8();
+    lines += "window " + name + ' ' + onScreen(window, window.rect()) + '\n';
+    describeEntries(window, name, lines);
+    QList<const QWidget *> inner;
+    for (const QWidget *child : window.findChildren<QWidget *>()) {
+        if (!child->isVisible())
+            continue;
+        // Each control belongs to the nearest window around it.
+        const QWidget *owner = child->parentWidget();
+        while (owner != &window && !isListedWindow(*owner))
+            owner = owner->parentWidget();
+        if (owner != &window)
+            continue;
+        if (isListedWindow(*child) && isNamed(*child)) {
+            inner << child;
+            continue;
+        }
+        if (isNamed(*child))
+            lines +=
+                "control " + name + ' ' + child->objectName().toUtf8() + ' ' + onScreen(*child, child->rect()) + '\n';
+        describeEntries(*child, name, lines);
+    }
+    for (const QWidget *box : inner)
+        describeWindow(*box, lines);
+}
+
+}  // namespace
+
+LayoutFile::LayoutFile(QString path) : path_(std::move(path))
+{
+    // A window switch moves many controls: one write once they stand.
+    pending_.setSingleShot(true);
+    pending_.setInterval(0);
+    connect(&pending_, &QTimer::timeout, this, &LayoutFile::write);
+    qApp->installEventFilter(this);
+    write();
+}
+
+std::unique_ptr<LayoutFile> LayoutFile::fromEnvironment()
+{
+    const QString path = qEnvironmentVariable("ZORBATEL_LAYOUT_FILE");
+    return path.isEmpty() ? nullptr : std::make_unique<LayoutFile>(path);
+}
+
+QByteArray LayoutFile::describeScreen()
+{
+    QByteArray lines;
+    for (const QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible() && isNamed(*window))
+            describeWindow(*window, lines);
+    return lines;
+}
+
+bool LayoutFile::eventFilter(QObject *, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::ActionAdded:
+    case QEvent::ActionChanged:
+    case QEvent::ActionRemoved:
+        pending_.start();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void LayoutFile::write()
+{
+    QSaveFile file(path_);
+    if (file.open(QIODevice::WriteOnly) && file.write(describeScreen()) >= 0)
+        file.commit();
+}
+
+}  // namespace zorbatel
