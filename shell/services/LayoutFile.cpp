@@ -31,6 +31,18 @@ QByteArray onScreen(const QWidget &widget, const QRect &rect)
         + QByteArray::number(qRound(global.height() * ratio));
 }
 
+// The part of a widget its parents leave in view, in its own coordinates.
+QRect inView(const QWidget &widget)
+{
+    QRect rect = widget.rect();
+    QPoint offset;
+    for (const QWidget *inner = &widget; !inner->isWindow() && inner->parentWidget(); inner = inner->parentWidget()) {
+        offset += inner->pos();
+        rect &= inner->parentWidget()->rect().translated(-offset);
+    }
+    return rect;
+}
+
 // The entries of a menu bar or a menu that are on screen.
 void describeEntries(const QWidget &menus, const QByteArray &window, QByteArray &lines)
 {
@@ -67,9 +79,8 @@ void describeWindow(const QWidget &window, QByteArray &lines)
             inner << child;
             continue;
         }
-        if (isNamed(*child))
-            lines +=
-                "control " + name + ' ' + child->objectName().toUtf8() + ' ' + onScreen(*child, child->rect()) + '\n';
+        if (const QRect shown = inView(*child); isNamed(*child) && !shown.isEmpty())
+            lines += "control " + name + ' ' + child->objectName().toUtf8() + ' ' + onScreen(*child, shown) + '\n';
         describeEntries(*child, name, lines);
     }
     for (const QWidget *box : inner)

@@ -19,7 +19,8 @@ namespace zorbatel {
 //   control <window> <control> <x> <y> <width> <height>
 // A window is a top-level window or a box drawn inside one; a control is any
 // widget or menu entry named after its design (`Command2`,
-// `PictureDentro(3)`, the box's `boxYes`). The file is replaced whole, never
+// `PictureDentro(3)`, the box's `boxYes`), as much of it as its parents
+// leave in view. The file is replaced whole, never
 // written in place, each time a window or control is shown, hidden, moved or
 // resized.
 class LayoutFile : public QObject {

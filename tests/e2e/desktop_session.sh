@@ -115,6 +115,7 @@ esac
 
 # Called as a program starts.
 note_program_start() {
+    rm -f "$layout_file"
     [[ $desktop == weston ]] && weston_from=$(($(wc -l <"$weston_log") + 1))
     return 0
 }

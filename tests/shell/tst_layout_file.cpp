@@ -48,6 +48,10 @@ private Q_SLOTS:
         auto *picture = new QLabel(client);
         picture->setObjectName(QStringLiteral("PictureDentro(3)"));
         picture->setGeometry(300, 40, 50, 50);
+        // Partly outside its parent, which cuts it off.
+        auto *count = new QLabel(client);
+        count->setObjectName(QStringLiteral("EtichettaErrati"));
+        count->setGeometry(700, 550, 200, 100);
         auto *hidden = new QLabel(client);
         hidden->setObjectName(QStringLiteral("Hidden"));
         hidden->hide();
@@ -67,6 +71,7 @@ private Q_SLOTS:
         QVERIFY2(lines.contains(line("window", "FormMenu", 100, 50, 800, 600)), LayoutFile::describeScreen());
         QVERIFY(lines.contains(line("control", "FormMenu Command2", 110, 94, 200, 60)));
         QVERIFY(lines.contains(line("control", "FormMenu PictureDentro(3)", 400, 114, 50, 50)));
+        QVERIFY(lines.contains(line("control", "FormMenu EtichettaErrati", 800, 624, 100, 26)));
         const QRect esci = bar->actionGeometry(bar->actions().first());
         QVERIFY(lines.contains(
             line("control", "FormMenu mnuEsci", 100 + esci.x(), 50 + esci.y(), esci.width(), esci.height())));
