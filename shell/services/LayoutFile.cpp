@@ -96,7 +96,6 @@ LayoutFile::LayoutFile(QString path) : path_(std::move(path))
     pending_.setInterval(0);
     connect(&pending_, &QTimer::timeout, this, &LayoutFile::write);
     qApp->installEventFilter(this);
-    write();
 }
 
 std::unique_ptr<LayoutFile> LayoutFile::fromEnvironment()

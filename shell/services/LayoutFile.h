@@ -17,6 +17,8 @@ namespace zorbatel {
 // then one a control, in screen pixels:
 //   window <window> <x> <y> <width> <height>
 //   control <window> <control> <x> <y> <width> <height>
+// The file is first written as a window shows: a later start that only asks
+// the running copy to show itself leaves the copy's file alone.
 // A window is a top-level window or a box drawn inside one; a control is any
 // widget or menu entry named after its design (`Command2`,
 // `PictureDentro(3)`, the box's `boxYes`), as much of it as its parents

@@ -15,11 +15,16 @@ source "$here/session.sh"
 source "$here/program_steps.sh"
 
 # From the start window shot as <tag>-start to the exit question shot as
-# <tag>-question; the question's place goes into `box` (x y w h).
+# <tag>-question; the question's place goes into `box` (x y w h). The places
+# compared on the way: inside "Avvio" and "Esci" (the windows' backgrounds
+# are new at every start).
 to_exit_question() {
     local tag=$1
     settle "$tag-start"
+    read -r -a avvio <<<"$(avvio_inside)"
     avvio_to_menu "$tag-start" "$tag-menu"
+    inside FormMenu Command1
+    esci=("${place[@]}")
     windows_before=$(visible_windows)
     click_on FormMenu Command1  # "Esci"
     read -r -a box <<<"$(new_window "$tag-question")"
@@ -28,18 +33,9 @@ to_exit_question() {
     yes_place=("${place[@]}")
 }
 
-# The places compared: inside "Avvio" and "Esci" (the windows' backgrounds
-# are new at every start), read from the windows on screen now.
-places() {
-    read -r -a avvio <<<"$(avvio_inside)"
-    inside FormMenu Command1
-    esci=("${place[@]}")
-}
-
 # --- the designed Italian (the session's own run, on a desktop of no language) --------
 
 to_exit_question italian
-places italian
 italian=("${avvio[@]}" / "${esci[@]}")
 italian_yes=("${yes_place[@]}")
 xdotool key Escape
@@ -49,7 +45,6 @@ stop_program
 
 launch "$program" env LANG=de_DE.UTF-8
 to_exit_question desktop
-places desktop
 [[ "${avvio[*]} / ${esci[*]}" == "${italian[*]}" ]] ||
     fail desktop-menu "the windows are not where the Italian run had them"
 expect_change italian-start desktop-start "${avvio[@]}" "on a German desktop, the caption of \"Avvio\""
