@@ -112,6 +112,9 @@ private:
 
 QAbstractButton *askInsideWindow(CentredBox &box, QWidget &window)
 {
+    // Where the window's keyboard was goes back there after the answer, as
+    // it does when a box window goes.
+    const QPointer<QWidget> focused = window.focusWidget();
     QPointer<BoxLayer> layer = new BoxLayer(window, box);
     layer->show();
     layer->raise();
@@ -125,6 +128,8 @@ QAbstractButton *askInsideWindow(CentredBox &box, QWidget &window)
     answered.exec(QEventLoop::DialogExec);
     QAbstractButton *pressed = box.clickedButton();
     delete layer.data();
+    if (focused)
+        focused->setFocus(Qt::ActiveWindowFocusReason);
     return pressed;
 }
 

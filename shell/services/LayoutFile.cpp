@@ -1,5 +1,7 @@
 #include "LayoutFile.h"
 
+#include "X11Desktop.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -25,10 +27,12 @@ QByteArray onScreen(const QWidget &widget, const QRect &rect)
 {
     const QWidget *window = widget.window();
     const qreal ratio = window->windowHandle() ? window->windowHandle()->devicePixelRatio() : 1.0;
-    const QRect global(widget.mapToGlobal(rect.topLeft()), rect.size());
-    return QByteArray::number(qRound(global.x() * ratio)) + ' ' + QByteArray::number(qRound(global.y() * ratio)) + ' '
-        + QByteArray::number(qRound(global.width() * ratio)) + ' '
-        + QByteArray::number(qRound(global.height() * ratio));
+    const QPoint origin = x11WindowPlace(*window).value_or((window->geometry().topLeft().toPointF() * ratio).toPoint());
+    const QPoint inWindow = widget.mapTo(window, rect.topLeft());
+    const auto number = [ratio](int logical) { return QByteArray::number(qRound(logical * ratio)); };
+    return QByteArray::number(origin.x() + qRound(inWindow.x() * ratio)) + ' '
+        + QByteArray::number(origin.y() + qRound(inWindow.y() * ratio)) + ' ' + number(rect.width()) + ' '
+        + number(rect.height());
 }
 
 // The part of a widget its parents leave in view, in its own coordinates.
@@ -91,10 +95,15 @@ void describeWindow(const QWidget &window, QByteArray &lines)
 
 LayoutFile::LayoutFile(QString path) : path_(std::move(path))
 {
-    // A window switch moves many controls: one write once they stand.
+    // A window switch moves many controls: one write once they stand, and
+    // one more a moment later, once the window manager has placed a new
+    // window (X11 tells a program its window's place only in part).
     pending_.setSingleShot(true);
     pending_.setInterval(0);
     connect(&pending_, &QTimer::timeout, this, &LayoutFile::write);
+    placed_.setSingleShot(true);
+    placed_.setInterval(300);
+    connect(&placed_, &QTimer::timeout, this, &LayoutFile::write);
     qApp->installEventFilter(this);
 }
 
@@ -124,6 +133,7 @@ bool LayoutFile::eventFilter(QObject *, QEvent *event)
     case QEvent::ActionChanged:
     case QEvent::ActionRemoved:
         pending_.start();
+        placed_.start();
         break;
     default:
         break;

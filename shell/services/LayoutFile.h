@@ -42,7 +42,7 @@ private:
     void write();
 
     QString path_;
-    QTimer pending_;
+    QTimer pending_, placed_;
 };
 
 }  // namespace zorbatel

@@ -115,4 +115,17 @@ bool x11WindowManagerRuns()
     return window && windowProperty(connection, *window, check) == window;
 }
 
+std::optional<QPoint> x11WindowPlace(const QWidget &window)
+{
+    xcb_connection_t *connection = qtConnection();
+    if (!connection || !window.testAttribute(Qt::WA_WState_Created))
+        return std::nullopt;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const auto place = owned(xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, id, rootWindow(connection, id), 0, 0), nullptr));
+    if (!place)
+        return std::nullopt;
+    return QPoint(place->dst_x, place->dst_y);
+}
+
 }  // namespace zorbatel

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QPoint>
 
 #include <optional>
 
@@ -22,5 +22,10 @@ std::optional<quint32> x11ServerTime();
 
 // Whether a window manager runs on the program's X display.
 bool x11WindowManagerRuns();
+
+// Where the top left corner of a shown window is on the screen, in the
+// screen's pixels, as the X server has it now: Qt's own idea can be left
+// behind when a window manager places a new window.
+std::optional<QPoint> x11WindowPlace(const QWidget &window);
 
 }  // namespace zorbatel

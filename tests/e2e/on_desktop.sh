@@ -194,16 +194,22 @@ open_question() {
     (( $(pixels_of "$step" "$panel_colour") == 0 )) || fail "$step" "a panel shows over the window with the box open"
 }
 
-# Waits until the question has gone and the window is as it was.
+# Waits until the question has gone and the window is as it was (with
+# `keys`, where the keys used may have left the window's focus mark, the
+# window still on screen).
 expect_answered_no() {
-    local step=$1
+    local step=$1 keys=${2:-}
     for _ in $(seq 30); do
         shown box || break
         sleep 0.1
     done
     shown box && fail "$step" "the question stays open"
     settle "$step"
-    same_screen dropped "$step" || fail "$step" "No to the question changed the window"
+    if [[ -n $keys ]]; then
+        shown "$exercise" || fail "$step" "the exercise went after No"
+    else
+        same_screen dropped "$step" || fail "$step" "No to the question changed the window"
+    fi
 }
 
 open_question question
@@ -219,13 +225,6 @@ xdotool key Escape
 expect_answered_no answered-escape
 # (On a bare X server the keyboard follows the pointer once the box has gone.)
 [[ -z $desktop || $(keyboard_window) == "$window" ]] || fail answered-escape "the exercise window did not get the keyboard back"
-
-# Tab goes from "Sì" to "No", and Return presses it.
-open_question question-tab
-xdotool key Tab
-sleep 0.2
-xdotool key Return
-expect_answered_no answered-tab
 
 # No title bar of the desktop's, so no minimize button: a window manager
 # would add its frame (X), Qt on Wayland would draw its bar inside a box
@@ -244,11 +243,21 @@ shown box || fail minimize-place "a click at the top right of the question minim
 expect_same question-click minimize-place "${box_area[@]}" "after a click at the top right of the question, the question box"
 click_on box boxNo
 expect_answered_no answered-no
+
+# Tab goes from "Sì" to "No", and Return presses it.
+open_question question-tab
+xdotool key Tab
+sleep 0.2
+xdotool key Return
+expect_answered_no answered-tab keys
+
 echo "the question stood centred on the window, kept the keyboard, had no minimize button and took Escape, Tab and a click on No"
 
 # --- Yes: the menu ---------------------------------------------------------------------------
 
-open_question question-again
+click_on "$exercise" mnuEsci
+locate box
+settle question-again
 xdotool key Return
 wait_for_change question-again menu-again
 expect_switched_to menu-again

@@ -38,12 +38,13 @@ finish() {
 }
 trap finish EXIT
 
-# Keeps the screenshots taken so far and stops.
+# Keeps the screenshots taken so far, and the layout, and stops.
 fail() {
     local step=$1 message=$2
     echo "FAIL [$step]: $message (screenshots in $failures)" >&2
     mkdir -p "$failures"
     cp "$shots"/*.png "$failures"/ 2>/dev/null || true
+    cp "$layout_file" "$failures/layout" 2>/dev/null || true
     exit 1
 }
 
@@ -85,10 +86,12 @@ done
 
 # --- the screen ---------------------------------------------------------------
 
-# Weston draws the pointer into the picture of its screen: it waits in the
-# bottom right corner, where it covers no control, for every screenshot.
+# Weston and Mutter draw the pointer into the picture of their screen: it
+# waits in the bottom right corner, where it covers no control, for every
+# screenshot.
 capture() {
-    [[ $desktop == weston ]] && xdotool mousemove $((screen_w - 1)) $((screen_h - 1)) && sleep 0.05
+    [[ $desktop == weston || $desktop == mutter ]] && xdotool mousemove $((screen_w - 1)) $((screen_h - 1)) &&
+        sleep 0.05
     import -window root "$1"
 }
 shot() { capture "$shots/$1.png"; }

@@ -27,8 +27,8 @@ void makeQuestion(CentredBox &box)
     fitBoxToDesktop(box);
 }
 
-// A program window: a colour of its own, a button where the box will stand,
-// and a shortcut of the window.
+// A program window: a colour of its own, a button where the box will stand
+// (with the keyboard), and a shortcut of the window.
 struct ProgramWindow {
     QWidget window;
     QPushButton *under = new QPushButton(QStringLiteral("under"), &window);
@@ -49,6 +49,7 @@ struct ProgramWindow {
         QObject::connect(shortcut, &QAction::triggered, [this] { ++shortcuts; });
         window.show();
         window.activateWindow();
+        under->setFocus();
     }
 };
 
@@ -130,6 +131,8 @@ private Q_SLOTS:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         });
         QCOMPARE(pressed, box.button(QMessageBox::StandardButton(answer)));
+        // The window's keyboard is where it was before the question.
+        QCOMPARE(QApplication::focusWidget(), program.under);
         QCOMPARE(program.clicks, 0);
         QCOMPARE(program.shortcuts, 0);
         QVERIFY(!waitingBox());
