@@ -9,8 +9,9 @@ packages=(
     qt6-base-dev qt6-svg-dev qt6-multimedia-dev libgl-dev libfontconfig-dev qt6-qpa-plugins qt6-translations-l10n
     libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     fonts-noto-color-emoji fonts-liberation2 fonts-comic-neue fonts-dejavu-core
-    xvfb xdotool imagemagick x11-utils
-    openbox tint2 weston qt6-wayland kwin-x11
+    libxcb1-dev
+    xvfb xdotool imagemagick x11-utils x11-xserver-utils xserver-xephyr wmctrl
+    openbox tint2 weston qt6-wayland kwin-x11 sway mutter
     appstream desktop-file-utils dpkg-dev file lintian
     dbus at-spi2-core python3-pyatspi
     python3 clang libclang-rt-14-dev valgrind

@@ -28,15 +28,19 @@ void ScreenFollower::fitWindows()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb") || x11WindowManagerRuns())
         return;
+    // With no window manager nothing holds space for a panel: a maximized
+    // window, too, takes the whole screen (and Qt's free area can lag
+    // behind a larger screen). A new size takes the state away: it is given
+    // back, so the window follows the next change too.
     for (QWidget *window : QApplication::topLevelWidgets()) {
         const QScreen *screen = window->screen();
-        if (!window->isVisible() || !screen)
-            continue;
         const Qt::WindowStates state = window->windowState();
-        if (state & Qt::WindowFullScreen && window->geometry() != screen->geometry())
-            window->setGeometry(screen->geometry());
-        else if (state & Qt::WindowMaximized && window->geometry() != screen->availableGeometry())
-            window->setGeometry(screen->availableGeometry());
+        if (!window->isVisible() || !screen || !(state & (Qt::WindowFullScreen | Qt::WindowMaximized))
+            || window->geometry() == screen->geometry())
+            continue;
+        window->setGeometry(screen->geometry());
+        if (window->windowState() != state)
+            window->setWindowState(state);
     }
 }
 

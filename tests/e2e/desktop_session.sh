@@ -9,7 +9,9 @@
 #   kwin     KWin, Plasma's window manager, on a session bus of its own;
 #   sway     Sway nested in the X server with its bar along the top, run as
 #            an ordinary user (it refuses root): the programs on Wayland;
-#   mutter   GNOME's Mutter nested in the X server, the programs on Wayland.
+#   mutter   GNOME's Mutter nested in the X server, the programs on Wayland;
+#   resizable  a bare X server whose screen changes size on request (xrandr
+#            -s): Xephyr nested in the X server, which keeps its size.
 # The desktop's background and panels have colours no window of the programs
 # uses, so a screenshot shows how much of the screen a window leaves them.
 # Windows are read from the X server, or from Weston's log of its protocol.
@@ -20,8 +22,8 @@ panel_colour='#1A2B3C'
 desktop_pids=()
 
 case $desktop in
-    '' | openbox | weston | kwin | sway | mutter) ;;
-    *) echo "unknown desktop: $desktop (empty, openbox, weston, kwin, sway or mutter)" >&2; exit 1 ;;
+    '' | openbox | weston | kwin | sway | mutter | resizable) ;;
+    *) echo "unknown desktop: $desktop (empty, openbox, weston, kwin, sway, mutter or resizable)" >&2; exit 1 ;;
 esac
 
 wait_until() {  # wait_until <what> <command ...>: tries for ten seconds
@@ -131,6 +133,18 @@ start_mutter() {
     export QT_QPA_PLATFORM=wayland
 }
 
+# --- a bare X server of a screen that changes size ----------------------------------------------
+
+start_resizable() {
+    command -v Xephyr >/dev/null || { echo "missing tool: Xephyr" >&2; exit 1; }
+    # Xephyr writes the number of the display it took to the given descriptor.
+    Xephyr -displayfd 3 -screen "${screen_w}x${screen_h}" -resizeable -nolisten tcp -noreset \
+        3>"$work/xephyr.display" >"$work/xephyr.log" 2>&1 &
+    desktop_pids+=($!)
+    wait_until "xephyr" test -s "$work/xephyr.display"
+    export DISPLAY=:$(head -n1 "$work/xephyr.display")
+}
+
 # --- Weston nested in the X server ------------------------------------------------------
 
 weston_log=$work/weston.log
@@ -176,6 +190,7 @@ case $desktop in
     kwin) start_kwin ;;
     sway) start_sway ;;
     mutter) start_mutter ;;
+    resizable) start_resizable ;;
 esac
 
 # Called as a program starts.

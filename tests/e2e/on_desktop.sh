@@ -137,17 +137,6 @@ expect_covers_screen() {
         fail "$step" "the window is $size, not the whole screen"
 }
 
-# Every control of a window (shot as `step`) lies inside the window and the screen.
-expect_controls_inside() {
-    local step=$1 outside
-    outside=$(awk -v window="$2" -v sw="$screen_w" -v sh="$screen_h" '
-        $1 == "window" && $2 == window { x = $3; y = $4; r = $3 + $5; b = $4 + $6; if (x < 0) x = 0; if (y < 0) y = 0
-                                         if (r > sw) r = sw; if (b > sh) b = sh }
-        $1 == "control" && $2 == window && ($4 < x || $5 < y || $4 + $6 > r || $5 + $7 > b) { print $3 }
-    ' "$layout_file")
-    [[ -z $outside ]] || fail "$step" "controls cut off: $(echo $outside)"
-}
-
 # --- zorbatel2: start, menu, exercise 6 -------------------------------------------------
 
 # shellcheck source=exercise6.sh

@@ -131,28 +131,19 @@ wait_for_change() {
 
 # --- controls, found by their names ---------------------------------------------
 
+# shellcheck source=layout.sh
+source "$here/layout.sh"
+
 # locate <window> [<control>]: sets `place` to x y w h on the screen of a
 # window ("FormMenu", the box "box") or of one of its controls ("Command2",
 # "PictureDentro(3)", the box's "boxYes"), waiting up to ten seconds for it.
 locate() {
-    local found=''
-    for _ in $(seq 100); do
-        found=$(awk -v window="$1" -v control="${2:-}" '
-            control == "" && $1 == "window" && $2 == window { print $3, $4, $5, $6; exit }
-            control != "" && $1 == "control" && $2 == window && $3 == control { print $4, $5, $6, $7; exit }
-        ' "$layout_file" 2>/dev/null || true)
-        [[ -n $found ]] && break
-        sleep 0.1
-    done
-    [[ -n $found ]] || { shot locate; fail locate "${2:-the window} ${2:+of }$1 is not on the screen"; }
+    local found
+    found=$(layout_place "$layout_file" "$@") || { shot locate; fail locate "${2:-the window} ${2:+of }$1 is not on the screen"; }
     read -r -a place <<<"$found"
 }
 # Whether a window or control is on the screen now: shown <window> [<control>].
-shown() {
-    awk -v window="$1" -v control="${2:-}" '
-        (control == "" && $1 == "window" && $2 == window) || ($1 == "control" && $2 == window && $3 == control) { found = 1 }
-        END { exit !found }' "$layout_file" 2>/dev/null
-}
+shown() { [[ -n $(layout_lookup "$layout_file" "$@") ]]; }
 # centre <window> <control>: sets cx and cy to the middle of the control.
 centre() {
     locate "$@"
