@@ -71,7 +71,8 @@ void describeWindow(const QWidget &window, QByteArray &lines)
     describeEntries(window, name, lines);
     QList<const QWidget *> inner;
     for (const QWidget *child : window.findChildren<QWidget *>()) {
-        if (!child->isVisible())
+        // A window of its own (a menu that opened) is told as a top-level one.
+        if (!child->isVisible() || child->isWindow())
             continue;
         // Each control belongs to the nearest window around it.
         const QWidget *owner = child->parentWidget();
@@ -95,15 +96,12 @@ void describeWindow(const QWidget &window, QByteArray &lines)
 
 LayoutFile::LayoutFile(QString path) : path_(std::move(path))
 {
-    // A window switch moves many controls: one write once they stand, and
-    // one more a moment later, once the window manager has placed a new
-    // window (X11 tells a program its window's place only in part).
-    pending_.setSingleShot(true);
-    pending_.setInterval(0);
-    connect(&pending_, &QTimer::timeout, this, &LayoutFile::write);
-    placed_.setSingleShot(true);
-    placed_.setInterval(300);
-    connect(&placed_, &QTimer::timeout, this, &LayoutFile::write);
+    // A window switch moves many controls, and a window manager places a
+    // new window a moment after it is shown (X11 tells a program its
+    // window's place only in part): one write once all stand still.
+    settled_.setSingleShot(true);
+    settled_.setInterval(250);
+    connect(&settled_, &QTimer::timeout, this, &LayoutFile::write);
     qApp->installEventFilter(this);
 }
 
@@ -132,8 +130,7 @@ bool LayoutFile::eventFilter(QObject *, QEvent *event)
     case QEvent::ActionAdded:
     case QEvent::ActionChanged:
     case QEvent::ActionRemoved:
-        pending_.start();
-        placed_.start();
+        settled_.start();
         break;
     default:
         break;

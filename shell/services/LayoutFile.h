@@ -17,14 +17,14 @@ namespace zorbatel {
 // then one a control, in screen pixels:
 //   window <window> <x> <y> <width> <height>
 //   control <window> <control> <x> <y> <width> <height>
-// The file is first written as a window shows: a later start that only asks
-// the running copy to show itself leaves the copy's file alone.
 // A window is a top-level window or a box drawn inside one; a control is any
 // widget or menu entry named after its design (`Command2`,
 // `PictureDentro(3)`, the box's `boxYes`), as much of it as its parents
-// leave in view. The file is replaced whole, never
-// written in place, each time a window or control is shown, hidden, moved or
-// resized.
+// leave in view. The file is replaced whole, never written in place, a
+// quarter of a second after windows and controls were last shown, hidden,
+// moved or resized; it is first written as a window shows, so a later start
+// that only asks the running copy to show itself leaves the copy's file
+// alone.
 class LayoutFile : public QObject {
 public:
     explicit LayoutFile(QString path);
@@ -42,7 +42,7 @@ private:
     void write();
 
     QString path_;
-    QTimer pending_, placed_;
+    QTimer settled_;
 };
 
 }  // namespace zorbatel

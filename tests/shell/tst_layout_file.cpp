@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -24,6 +25,13 @@ QByteArray line(const char *kind, const char *names, int x, int y, int w, int h)
         + QByteArray::number(w) + ' ' + QByteArray::number(h);
 }
 
+QByteArray onScreenOf(const QWidget &window)
+{
+    const QRect place = window.geometry();
+    return QByteArray::number(place.x()) + ' ' + QByteArray::number(place.y()) + ' ' + QByteArray::number(place.width())
+        + ' ' + QByteArray::number(place.height());
+}
+
 }  // namespace
 
 // The file that tells tools where the controls of the windows on screen are.
@@ -40,6 +48,10 @@ private Q_SLOTS:
         bar->setGeometry(0, 0, 800, 24);
         bar->addAction(QStringLiteral("Esci"))->setObjectName(QStringLiteral("mnuEsci"));
         bar->addAction(QStringLiteral("?"));  // nameless: not listed
+        // A menu of the bar, open: a window of its own, told once.
+        QMenu *languages = bar->addMenu(QStringLiteral("Lingua"));
+        languages->setObjectName(QStringLiteral("mnuLanguages"));
+        languages->addAction(QStringLiteral("English"))->setObjectName(QStringLiteral("mnuLanguage(0)"));
         auto *client = new QWidget(&window);
         client->setGeometry(0, 24, 800, 576);
         auto *button = new QPushButton(QStringLiteral("ZORBATEL 1"), client);
@@ -66,6 +78,8 @@ private Q_SLOTS:
         yes->setGeometry(10, 60, 80, 30);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        languages->popup(QPoint(100, 74));
+        QVERIFY(QTest::qWaitForWindowExposed(languages));
 
         const QList<QByteArray> lines = LayoutFile::describeScreen().split('\n');
         QVERIFY2(lines.contains(line("window", "FormMenu", 100, 50, 800, 600)), LayoutFile::describeScreen());
@@ -77,6 +91,10 @@ private Q_SLOTS:
             line("control", "FormMenu mnuEsci", 100 + esci.x(), 50 + esci.y(), esci.width(), esci.height())));
         QVERIFY(lines.contains(line("window", "box", 400, 300, 200, 100)));
         QVERIFY(lines.contains(line("control", "box boxYes", 410, 360, 80, 30)));
+        QCOMPARE(lines.count("window mnuLanguages " + onScreenOf(*languages)), 1);
+        QCOMPARE(
+            std::count_if(lines.begin(), lines.end(), [](const QByteArray &l) { return l.contains("mnuLanguage(0)"); }),
+            1);
         for (const QByteArray &l : lines) {
             QVERIFY2(!l.contains("Hidden") && !l.contains("qt_") && !l.contains("FormMenu boxYes"), l);
             QVERIFY2(l.isEmpty() || l.split(' ').size() == (l.startsWith("window") ? 6 : 7), l);
