@@ -244,8 +244,9 @@ Control *Form::createControl(const ControlDesign &spec)
             result->setBackground(*color);
         result->applyPlace();
         widget->raise();
-    } else if (QAction *action = result->action())
+    } else if (QAction *action = result->action()) {
         action->setObjectName(result->key());
+    }
     if (!spec.picture.isEmpty())
         result->setPicture(spec.picture);
     result->setVisible(spec.visible);

@@ -46,10 +46,13 @@ void bringToFront(QWidget &window, const QByteArray &activationToken)
         box->raise();
         box->activateWindow();
     }
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        if (const auto time = startupTime(activationToken) ? startupTime(activationToken) : x11ServerTime())
-            activateForUser(box && box != &window ? *box : window, *time);
-    }
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    auto time = startupTime(activationToken);
+    if (!time)
+        time = x11ServerTime();
+    if (time)
+        activateForUser(box && box != &window ? *box : window, *time);
 }
 
 }  // namespace zorbatel

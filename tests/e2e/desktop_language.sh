@@ -23,14 +23,12 @@ to_exit_question() {
     settle "$tag-start"
     read -r -a avvio <<<"$(avvio_inside)"
     avvio_to_menu "$tag-start" "$tag-menu"
-    inside FormMenu Command1
-    esci=("${place[@]}")
+    inside_as esci FormMenu Command1
     windows_before=$(visible_windows)
     click_on FormMenu Command1  # "Esci"
     read -r -a box <<<"$(new_window "$tag-question")"
     settle "$tag-question"
-    inside box boxYes
-    yes_place=("${place[@]}")
+    inside_as yes_place box boxYes
 }
 
 # --- the designed Italian (the session's own run, on a desktop of no language) --------

@@ -32,22 +32,15 @@ open_box() {  # open_box <command> <step>
 settle start
 click_on FormAvvio BottoneAvvio
 wait_for_change start menu
-inside FormMenu Command2
-zorbatel1_button=("${place[@]}")
+inside_as zorbatel1_button FormMenu Command2
 click_on FormMenu Command2  # "ZORBATEL 1"
 wait_for_change menu exercise1
 window=FormZorbatel1
 
 # --- exercise 1: the answer buttons left to right until the right answer -------------------
 
-inside "$window" ComandoIconaSi
-face=("${place[@]}")
-inside "$window" EtichettaEsatti
-right_count=("${place[@]}")
-inside "$window" EtichettaErrati
-wrong_count=("${place[@]}")
-inside "$window" Command2  # "avanti"
-avanti_place=("${place[@]}")
+scoreboard_places "$window"
+inside_as avanti_place "$window" Command2  # "avanti"
 rest exercise1
 
 places=()
@@ -99,12 +92,8 @@ rest exercise6
 
 # --- exercise 6: the two symbols dragged onto row 1 until it takes one --------------------------
 
-inside "$window" "Image3(1)"
-box1=("${place[@]}")
-inside "$window" EtichettaEsatti
-drag_right=("${place[@]}")
-inside "$window" EtichettaErrati
-drag_wrong=("${place[@]}")
+inside_as box1 "$window" "Image3(1)"
+scoreboard_places "$window"
 centre "$window" "Image3(1)"
 box_x=$cx box_y=$cy
 before=exercise6 taken=''
@@ -114,13 +103,13 @@ for symbol in Image1 Image2; do  # inside, outside
     wait_for_change "$before" "drop$symbol"
     rest "drop$symbol"
     if changed "$before" "drop$symbol" "${box1[@]}"; then
-        expect_change "$before" "drop$symbol" "${drag_right[@]}" "after a right drop, the right count"
-        expect_same "$before" "drop$symbol" "${drag_wrong[@]}" "after a right drop, the wrong count"
+        expect_change "$before" "drop$symbol" "${right_count[@]}" "after a right drop, the right count"
+        expect_same "$before" "drop$symbol" "${wrong_count[@]}" "after a right drop, the wrong count"
         taken=drop$symbol
         break
     fi
-    expect_change "$before" "drop$symbol" "${drag_wrong[@]}" "after a wrong drop, the wrong count"
-    expect_same "$before" "drop$symbol" "${drag_right[@]}" "after a wrong drop, the right count"
+    expect_change "$before" "drop$symbol" "${wrong_count[@]}" "after a wrong drop, the wrong count"
+    expect_same "$before" "drop$symbol" "${right_count[@]}" "after a wrong drop, the right count"
     before=drop$symbol
 done
 [[ -n $taken ]] || fail "$before" "row 1 took neither symbol"

@@ -27,13 +27,7 @@ box1_x=$cx box1_y=$cy
 centre "$exercise" Image2
 drawing_x=$cx drawing_y=$cy
 
-inside "$exercise" "Image3(1)"
-box1=("${place[@]}")
-inside "$exercise" ComandoIconaSi
-face=("${place[@]}")
-inside "$exercise" EtichettaEsatti
-right_count=("${place[@]}")
-inside "$exercise" EtichettaErrati
-wrong_count=("${place[@]}")
+inside_as box1 "$exercise" "Image3(1)"
+scoreboard_places "$exercise"
 
 smiling_face=$(region exercise6 "${face[@]}")

@@ -30,10 +30,8 @@ check1=("${place[@]}")
 box_y=$((check1[1] + check1[3] / 2))
 tick=($((check1[0] + 3)) $((box_y - 3)) 6 6)
 check_caption=($((check1[0] + check1[2] / 8)) $((check1[1] + 3)) $((check1[2] * 7 / 8 - 3)) $((check1[3] - 6)))
-inside FormMenu Command1  # "Esci"
-exit_button=("${place[@]}")
-inside FormMenu Command2  # "ZORBATEL 1"
-zorbatel1_button=("${place[@]}")
+inside_as exit_button FormMenu Command1        # "Esci"
+inside_as zorbatel1_button FormMenu Command2  # "ZORBATEL 1"
 rest() { park_pointer FormMenu; settle "$1"; }
 rest menu
 

@@ -20,9 +20,6 @@ source "$here/program_steps.sh"
 
 # --- what a screenshot and the window system tell --------------------------------------
 
-# Number of pixels of one colour in a screenshot.
-pixels_of() { convert "$shots/$1.png" -fill black +opaque "$2" -fill white -opaque "$2" -format '%[fx:round(mean*w*h)]' info:; }
-
 # Height of the panel along the top of a screenshot (0 when there is none):
 # the rows of the panel's colour down the screen's left edge.
 top_panel() {
@@ -154,54 +151,8 @@ drag "$sx" "$sy" "$box1_x" "$box1_y"
 wait_for_change exercise6 dropped
 settle dropped
 expect_controls_inside dropped "$exercise"
-locate "$exercise" client
-client=("${place[@]}")
 
-# Opens the exit question, shot as `step`: a window of its own or one drawn
-# inside the program's window, found where the window changed below its menu
-# bar. It stands centred on the window (within 2 pixels) where the program
-# says it is, and no panel comes over any row of the window meanwhile.
-open_question() {
-    local step=$1 wx wy ww wh
-    click_on "$exercise" mnuEsci
-    locate box
-    settle "$step"
-    read -r bx by bw bh < <(
-        convert "$shots/dropped.png" "$shots/$step.png" -compose difference -composite \
-            -crop "${client[2]}x${client[3]}+${client[0]}+${client[1]}" +repage -threshold 0 -format '%@' info: |
-        awk -F'[x+]' -v left="${client[0]}" -v top="${client[1]}" '{ print $3 + left, $4 + top, $1, $2 }')
-    (( bw > 100 && bh > 50 )) || fail "$step" "no question box on the screen (changed area ${bw}x$bh+$bx+$by)"
-    box_area=("$bx" "$by" "$bw" "$bh")
-    locate box
-    (( ${place[0]} - bx <= 2 && bx - ${place[0]} <= 2 && ${place[1]} - by <= 2 && by - ${place[1]} <= 2 )) ||
-        fail "$step" "the box is at $bx,$by on the screen, the program says ${place[0]},${place[1]}"
-    locate "$exercise"
-    read -r wx wy ww wh <<<"${place[*]}"
-    local dx=$(( (2 * bx + bw) - (2 * wx + ww) )) dy=$(( (2 * by + bh) - (2 * wy + wh) ))
-    (( dx <= 4 && dx >= -4 && dy <= 4 && dy >= -4 )) ||
-        fail "$step" "the box's centre is $((dx / 2)),$((dy / 2)) pixels from the window's"
-    (( $(pixels_of "$step" "$panel_colour") == 0 )) || fail "$step" "a panel shows over the window with the box open"
-}
-
-# Waits until the question has gone and the window is as it was (with
-# `keys`, where the keys used may have left the window's focus mark, the
-# window still on screen).
-expect_answered_no() {
-    local step=$1 keys=${2:-}
-    for _ in $(seq 30); do
-        shown box || break
-        sleep 0.1
-    done
-    shown box && fail "$step" "the question stays open"
-    settle "$step"
-    if [[ -n $keys ]]; then
-        shown "$exercise" || fail "$step" "the exercise went after No"
-    else
-        same_screen dropped "$step" || fail "$step" "No to the question changed the window"
-    fi
-}
-
-open_question question
+open_question "$exercise" mnuEsci dropped question
 
 # A click on the window beside the box leaves the box in front, with the keyboard.
 if (( bx > screen_w / 2 )); then away_x=$((screen_w / 6)); else away_x=$((screen_w * 2 / 3)); fi
@@ -211,7 +162,7 @@ settle window-clicked
 shown box || fail window-clicked "the question went away"
 expect_same question window-clicked "${box_area[@]}" "after a click on the window, the question box"
 xdotool key Escape
-expect_answered_no answered-escape
+expect_answered_no "$exercise" dropped answered-escape
 # (On a bare X server the keyboard follows the pointer once the box has gone.)
 [[ -z $desktop || $(keyboard_window) == "$window" ]] || fail answered-escape "the exercise window did not get the keyboard back"
 
@@ -219,7 +170,7 @@ expect_answered_no answered-escape
 # would add its frame (X), Qt on Wayland would draw its bar inside a box
 # window, with the minimize button third from the right.
 windows_before=$(visible_windows)
-open_question question-click
+open_question "$exercise" mnuEsci dropped question-click
 if [[ $desktop == openbox ]]; then
     box=$(comm -13 <(echo "$windows_before") <(visible_windows) | head -n1)
     extents=$(xprop -id "$box" _NET_FRAME_EXTENTS | sed -n 's/.* = //p')
@@ -231,14 +182,14 @@ settle minimize-place
 shown box || fail minimize-place "a click at the top right of the question minimized it"
 expect_same question-click minimize-place "${box_area[@]}" "after a click at the top right of the question, the question box"
 click_on box boxNo
-expect_answered_no answered-no
+expect_answered_no "$exercise" dropped answered-no
 
 # Tab goes from "Sì" to "No", and Return presses it.
-open_question question-tab
+open_question "$exercise" mnuEsci dropped question-tab
 xdotool key Tab
 sleep 0.2
 xdotool key Return
-expect_answered_no answered-tab keys
+expect_answered_no "$exercise" dropped answered-tab keys
 
 echo "the question stood centred on the window, kept the keyboard, had no minimize button and took Escape, Tab and a click on No"
 

@@ -77,6 +77,60 @@ expect_controls_inside() {
     [[ -z $outside ]] || fail "$step" "controls cut off: $(echo $outside)"
 }
 
+# Number of pixels of one colour in a screenshot.
+pixels_of() { convert "$shots/$1.png" -fill black +opaque "$2" -fill white -opaque "$2" -format '%[fx:round(mean*w*h)]' info:; }
+
+# --- the program's questions -------------------------------------------------------------
+
+# Opens a question with a click on <control> of <window> (shot before as
+# `before`); the question is shot as `step`. Found on the screen where the
+# window changed below its menu bar (its place: box_area, and bx by bw bh),
+# it stands where the program says, centred on the window; neither the
+# desktop nor a panel shows.
+open_question() {
+    local window=$1 control=$2 before=$3 step=$4 wx wy ww wh
+    locate "$window" client
+    local client=("${place[@]}")
+    click_on "$window" "$control"
+    locate box
+    settle "$step"
+    read -r bx by bw bh < <(
+        convert "$shots/$before.png" "$shots/$step.png" -compose difference -composite \
+            -crop "${client[2]}x${client[3]}+${client[0]}+${client[1]}" +repage -threshold 0 -format '%@' info: |
+        awk -F'[x+]' -v left="${client[0]}" -v top="${client[1]}" '{ print $3 + left, $4 + top, $1, $2 }')
+    (( bw > 100 && bh > 50 )) || fail "$step" "no question box on the screen (changed area ${bw}x$bh+$bx+$by)"
+    box_area=("$bx" "$by" "$bw" "$bh")
+    locate box
+    (( ${place[0]} - bx <= 2 && bx - ${place[0]} <= 2 && ${place[1]} - by <= 2 && by - ${place[1]} <= 2 )) ||
+        fail "$step" "the box is at $bx,$by on the screen, the program says ${place[0]},${place[1]}"
+    locate "$window"
+    read -r wx wy ww wh <<<"${place[*]}"
+    local dx=$(( (2 * bx + bw) - (2 * wx + ww) )) dy=$(( (2 * by + bh) - (2 * wy + wh) ))
+    (( dx <= 4 && dx >= -4 && dy <= 4 && dy >= -4 )) ||
+        fail "$step" "the box's centre is $((dx / 2)),$((dy / 2)) pixels from the window's"
+    (( $(pixels_of "$step" "$panel_colour") == 0 )) || fail "$step" "a panel shows over the window with the box open"
+    (( $(pixels_of "$step" "$desktop_background") == 0 )) || fail "$step" "the desktop shows with the box open"
+}
+
+# Waits until the question of <window> has gone, leaving the window as shot
+# in `before` (with `keys`, where the keys used may have left the window's
+# focus mark, the window still on screen).
+expect_answered_no() {
+    local window=$1 before=$2 step=$3 keys=${4:-}
+    for _ in $(seq 30); do
+        shown box || break
+        sleep 0.1
+    done
+    shown box && fail "$step" "the question stays open"
+    park_pointer "$window"
+    settle "$step"
+    if [[ -n $keys ]]; then
+        shown "$window" || fail "$step" "$window went after No"
+    else
+        same_screen "$before" "$step" || fail "$step" "No to the question changed the window"
+    fi
+}
+
 # The checks of a step: a rectangle (x y w h in pixels) of two screenshots.
 expect_change() {  # expect_change <before> <after> x y w h <what should have changed>
     changed "$1" "$2" "$3" "$4" "$5" "$6" || fail "$2" "$7 did not change"
@@ -147,14 +201,8 @@ choose_language() {
 # look stays, and settles as a shot.
 exercise1_places() {
     local button
-    inside FormZorbatel1 ComandoIconaSi
-    face=("${place[@]}")
-    inside FormZorbatel1 EtichettaEsatti
-    right_count=("${place[@]}")
-    inside FormZorbatel1 EtichettaErrati
-    wrong_count=("${place[@]}")
-    inside FormZorbatel1 Command2  # "avanti"
-    avanti_place=("${place[@]}")
+    scoreboard_places FormZorbatel1
+    inside_as avanti_place FormZorbatel1 Command2  # "avanti"
     answer_places=()
     for button in BtFuori BtDentroRosso BtDentroBlu BtDentroEntrambi; do
         centre FormZorbatel1 "$button"

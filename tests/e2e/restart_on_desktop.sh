@@ -32,10 +32,8 @@ start_again() {
 # "Lingua" as they were: a window shown anew loses its focus mark), and
 # takes the keyboard: Tab moves its focus mark, which the next step starts
 # from.
-inside FormMenu Command1
-esci=("${place[@]}")
-inside FormMenu mnuLanguages
-lingua=("${place[@]}")
+inside_as esci FormMenu Command1
+inside_as lingua FormMenu mnuLanguages
 expect_in_front() {
     local step=$1
     for _ in $(seq 50); do
@@ -61,7 +59,7 @@ if [[ $desktop != sway ]]; then
     other_program=$program_dir/zorbatel
     XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config "$other_program" >>"$work/other.log" 2>&1 &
     other_pid=$!
-    trap 'status=$?; kill "$other_pid" 2>/dev/null; (exit $status); finish' EXIT
+    trap 'status=$?; kill "$other_pid" 2>/dev/null || true; (exit $status); finish' EXIT
     expect_away covered
     start_again covered-again
     expect_in_front uncovered

@@ -9,8 +9,9 @@ set -euo pipefail
 here=${here:-$(dirname "${BASH_SOURCE[0]}")}
 program_dir=${ZORBATEL_PROGRAM_DIR:?ZORBATEL_PROGRAM_DIR names the folder of zorbatel2}
 program=$program_dir/zorbatel2
-screen_w=1280
-screen_h=800
+# A script may choose another screen size before it sources this.
+screen_w=${screen_w:-1280}
+screen_h=${screen_h:-800}
 
 for tool in Xvfb xdotool import convert; do
     command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; exit 1; }
@@ -166,6 +167,21 @@ inside() {
             if (m == dt) t = B; else if (m == db) b = T; else if (m == dl) l = R; else r = L
         }
         END { print l + 3, t + 3, r - l - 6, b - t - 6 }' "$layout_file")"
+}
+
+# inside_as <name> <window> <control>: sets the array <name> to the place
+# `inside` finds.
+inside_as() {
+    local -n kept=$1
+    inside "$2" "$3"
+    kept=("${place[@]}")
+}
+# The scoreboard of an exercise window: face (where the faces show),
+# right_count and wrong_count.
+scoreboard_places() {
+    inside_as face "$1" ComandoIconaSi
+    inside_as right_count "$1" EtichettaEsatti
+    inside_as wrong_count "$1" EtichettaErrati
 }
 
 click() { xdotool mousemove "$1" "$2"; sleep 0.2; xdotool click 1; }
