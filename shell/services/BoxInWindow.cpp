@@ -65,12 +65,8 @@ protected:
     }
     bool event(QEvent *event) override
     {
-        // No shortcut of the window (its menus) while the box waits.
-        if (event->type() == QEvent::ShortcutOverride) {
-            event->accept();
-            return true;
-        }
         switch (event->type()) {
+        case QEvent::ShortcutOverride:  // no shortcut of the window (its menus) while the box waits
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
         case QEvent::MouseButtonPress:

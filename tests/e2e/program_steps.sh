@@ -93,7 +93,8 @@ open_question() {
     local client=("${place[@]}")
     click_on "$window" "$control"
     locate box
-    settle "$step"
+    # A desktop may show the box a moment after the program did.
+    wait_for_change "$before" "$step"
     read -r bx by bw bh < <(
         convert "$shots/$before.png" "$shots/$step.png" -compose difference -composite \
             -crop "${client[2]}x${client[3]}+${client[0]}+${client[1]}" +repage -threshold 0 -format '%@' info: |
