@@ -84,8 +84,13 @@ void describeWindow(const QWidget &window, QByteArray &lines)
             inner << child;
             continue;
         }
-        if (const QRect shown = inView(*child); isNamed(*child) && !shown.isEmpty())
-            lines += "control " + name + ' ' + child->objectName().toUtf8() + ' ' + onScreen(*child, shown) + '\n';
+        if (const QRect shown = inView(*child); isNamed(*child) && !shown.isEmpty()) {
+            // A control that reaches out of its window is cut off, whatever
+            // of it shows.
+            const bool cut = !window.rect().contains(QRect(child->mapTo(&window, QPoint()), child->size()));
+            lines += "control " + name + ' ' + child->objectName().toUtf8() + ' ' + onScreen(*child, shown)
+                + (cut ? " cut\n" : "\n");
+        }
         describeEntries(*child, name, lines);
     }
     for (const QWidget *box : inner)

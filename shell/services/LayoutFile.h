@@ -16,11 +16,11 @@ namespace zorbatel {
 // that they follow the designs instead of copying them. One line a window,
 // then one a control, in screen pixels:
 //   window <window> <x> <y> <width> <height>
-//   control <window> <control> <x> <y> <width> <height>
+//   control <window> <control> <x> <y> <width> <height> [cut]
 // A window is a top-level window or a box drawn inside one; a control is any
 // widget or menu entry named after its design (`Command2`,
 // `PictureDentro(3)`, the box's `boxYes`), as much of it as its parents
-// leave in view. The file is replaced whole, never written in place, a
+// leave in view, marked "cut" when it reaches out of its window. The file is replaced whole, never written in place, a
 // quarter of a second after windows and controls were last shown, hidden,
 // moved or resized; it is first written as a window shows, so a later start
 // that only asks the running copy to show itself leaves the copy's file

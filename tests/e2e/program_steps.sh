@@ -66,13 +66,14 @@ new_window() {
     fail "$step" "no new window appeared"
 }
 
-# Every control of a window (shot as `step`) lies inside the window and the screen.
+# Every control of a window (shot as `step`) lies inside the window, none cut
+# off by its edge, and inside the screen.
 expect_controls_inside() {
     local step=$1 outside
     outside=$(awk -v window="$2" -v sw="$screen_w" -v sh="$screen_h" '
         $1 == "window" && $2 == window { x = $3; y = $4; r = $3 + $5; b = $4 + $6; if (x < 0) x = 0; if (y < 0) y = 0
                                          if (r > sw) r = sw; if (b > sh) b = sh }
-        $1 == "control" && $2 == window && ($4 < x || $5 < y || $4 + $6 > r || $5 + $7 > b) { print $3 }
+        $1 == "control" && $2 == window && ($8 == "cut" || $4 < x || $5 < y || $4 + $6 > r || $5 + $7 > b) { print $3 }
     ' "$layout_file")
     [[ -z $outside ]] || fail "$step" "controls cut off: $(echo $outside)"
 }

@@ -60,10 +60,16 @@ private Q_SLOTS:
         auto *picture = new QLabel(client);
         picture->setObjectName(QStringLiteral("PictureDentro(3)"));
         picture->setGeometry(300, 40, 50, 50);
-        // Partly outside its parent, which cuts it off.
+        // Partly outside its parent and its window, which cut it off.
         auto *count = new QLabel(client);
         count->setObjectName(QStringLiteral("EtichettaErrati"));
         count->setGeometry(700, 550, 200, 100);
+        // Partly outside its parent alone: in its window.
+        auto *panel = new QWidget(client);
+        panel->setGeometry(0, 400, 100, 100);
+        auto *inPanel = new QLabel(panel);
+        inPanel->setObjectName(QStringLiteral("EtichettaEsatti"));
+        inPanel->setGeometry(50, 50, 100, 100);
         auto *hidden = new QLabel(client);
         hidden->setObjectName(QStringLiteral("Hidden"));
         hidden->hide();
@@ -85,7 +91,8 @@ private Q_SLOTS:
         QVERIFY2(lines.contains(line("window", "FormMenu", 100, 50, 800, 600)), LayoutFile::describeScreen());
         QVERIFY(lines.contains(line("control", "FormMenu Command2", 110, 94, 200, 60)));
         QVERIFY(lines.contains(line("control", "FormMenu PictureDentro(3)", 400, 114, 50, 50)));
-        QVERIFY(lines.contains(line("control", "FormMenu EtichettaErrati", 800, 624, 100, 26)));
+        QVERIFY(lines.contains(line("control", "FormMenu EtichettaErrati", 800, 624, 100, 26) + " cut"));
+        QVERIFY(lines.contains(line("control", "FormMenu EtichettaEsatti", 150, 524, 50, 50)));
         const QRect esci = bar->actionGeometry(bar->actions().first());
         QVERIFY(lines.contains(
             line("control", "FormMenu mnuEsci", 100 + esci.x(), 50 + esci.y(), esci.width(), esci.height())));
@@ -97,7 +104,12 @@ private Q_SLOTS:
             1);
         for (const QByteArray &l : lines) {
             QVERIFY2(!l.contains("Hidden") && !l.contains("qt_") && !l.contains("FormMenu boxYes"), l);
-            QVERIFY2(l.isEmpty() || l.split(' ').size() == (l.startsWith("window") ? 6 : 7), l);
+            QVERIFY2(l.isEmpty()
+                         || l.split(' ').size()
+                             == (l.startsWith("window")   ? 6
+                                     : l.endsWith(" cut") ? 8
+                                                          : 7),
+                     l);
         }
     }
 
