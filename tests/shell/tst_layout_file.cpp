@@ -32,6 +32,14 @@ QByteArray onScreenOf(const QWidget &window)
         + ' ' + QByteArray::number(place.height());
 }
 
+QLabel *namedLabel(QWidget *parent, const char *name, const QRect &place)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(place);
+    return label;
+}
+
 }  // namespace
 
 // The file that tells tools where the controls of the windows on screen are.
@@ -57,22 +65,14 @@ private Q_SLOTS:
         auto *button = new QPushButton(QStringLiteral("ZORBATEL 1"), client);
         button->setObjectName(QStringLiteral("Command2"));
         button->setGeometry(10, 20, 200, 60);
-        auto *picture = new QLabel(client);
-        picture->setObjectName(QStringLiteral("PictureDentro(3)"));
-        picture->setGeometry(300, 40, 50, 50);
+        namedLabel(client, "PictureDentro(3)", {300, 40, 50, 50});
         // Partly outside its parent and its window, which cut it off.
-        auto *count = new QLabel(client);
-        count->setObjectName(QStringLiteral("EtichettaErrati"));
-        count->setGeometry(700, 550, 200, 100);
+        namedLabel(client, "EtichettaErrati", {700, 550, 200, 100});
         // Partly outside its parent alone: in its window.
         auto *panel = new QWidget(client);
         panel->setGeometry(0, 400, 100, 100);
-        auto *inPanel = new QLabel(panel);
-        inPanel->setObjectName(QStringLiteral("EtichettaEsatti"));
-        inPanel->setGeometry(50, 50, 100, 100);
-        auto *hidden = new QLabel(client);
-        hidden->setObjectName(QStringLiteral("Hidden"));
-        hidden->hide();
+        namedLabel(panel, "EtichettaEsatti", {50, 50, 100, 100});
+        namedLabel(client, "Hidden", {0, 0, 10, 10})->hide();
         (new QLabel(client))->setObjectName(QStringLiteral("qt_inner"));
         // A box drawn inside the window is a window of its own here.
         auto *box = new QDialog(&window);
