@@ -16,13 +16,13 @@ bool Main(Program &program, bool anotherCopyRuns)
     return true;
 }
 
-void showCurrentWindow(Program &program)
+void showCurrentWindow(Program &program, const QByteArray &activationToken)
 {
     const std::vector<Form *> loaded = program.loadedForms();
     if (loaded.empty())
         return;
     if (QWidget *window = loaded.back()->window())
-        bringToFront(*window);
+        bringToFront(*window, activationToken);
 }
 
 }  // namespace zorbatel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+
 namespace zorbatel {
 
 class Program;
@@ -11,7 +13,7 @@ class Program;
 bool Main(Program &program, bool anotherCopyRuns);
 
 // What a second start asks of the copy that runs: its current window, the
-// one loaded last, comes to the front.
-void showCurrentWindow(Program &program);
+// one loaded last, comes to the front (with that start's activation token).
+void showCurrentWindow(Program &program, const QByteArray &activationToken);
 
 }  // namespace zorbatel

@@ -5,6 +5,7 @@
 #include "Main.h"
 #include "Program.h"
 #include "forms/SwitchScanner.h"
+#include "services/ActivationToken.h"
 #include "services/DesktopServices.h"
 #include "services/FontConfigWarmUp.h"
 #include "services/NoDisplayGuard.h"
@@ -30,6 +31,8 @@ int runProgram(Edition &edition, int argc, char *argv[])
         return edition.runCommand(line, QCoreApplication::applicationDirPath()).value_or(ExitUsage);
     }
     const QString name = edition.programName();
+    // Read before the application object: Qt's X11 platform takes it away.
+    const QByteArray activationToken = launcherActivationToken();
     FontConfigWarmUp fonts;
     NoDisplayGuard noDisplay(name);
     QApplication app(argc, argv);
@@ -46,11 +49,11 @@ int runProgram(Edition &edition, int argc, char *argv[])
     RandomSource random;
     Program program(edition, services, random);
     if (!Main(program, instance && instance->anotherCopyRuns())) {
-        instance->askRunningCopyToShow();
+        instance->askRunningCopyToShow(activationToken);
         return ExitDone;
     }
     if (instance)
-        instance->answerLaterStarts([&program] { showCurrentWindow(program); });
+        instance->answerLaterStarts([&program](const QByteArray &token) { showCurrentWindow(program, token); });
     std::optional<SwitchScanner> scanner;
     if (line.scanIntervalMs)
         scanner.emplace(program, *line.scanIntervalMs);

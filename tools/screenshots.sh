@@ -19,29 +19,19 @@ pids=()
 cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$runtime"; }
 trap cleanup EXIT
 
-# Design sizes (twips, area below any menu bar) and button centres of the
-# start and menu windows; edition 2 scales them to the screen, edition 1
-# keeps them at 15 twips to a pixel.
-if [ "$program" = zorbatel2 ]; then
-    start_design=(8505 6525); start_button=(4327 5527)
-    menu_design=(9405 6840); menu_bar=1
-    menu_buttons=("2690 577" "2690 1657" "2690 2737" "2690 3817" "2690 4897"
-                  "6890 577" "6890 1657" "6890 2737" "6890 3817" "6890 4897")
-else
-    start_design=(0 0); start_button=(4327 3967)
-    menu_design=(0 0); menu_bar=0
-    menu_buttons=("1867 817" "1867 2137" "1867 3457" "1867 4777" "1867 6097"
-                  "5587 817" "5587 2137" "5587 3457" "5587 4777" "5587 6097")
-fi
+# The programs tell where their controls are (see tests/e2e/layout.sh).
+# shellcheck source=../tests/e2e/layout.sh
+source tests/e2e/layout.sh
+layout=$runtime/layout
+# The menu buttons of the ten exercises, in order.
+menu_buttons=(Command2 Command3 Command4 Command5 Command6 Command7 Command8 Command9 Command11 Command10)
 
-# Pixel of a design point: scaled to the screen when the window scales.
-point() {  # twips_x twips_y design_w design_h menu_bar screen_w screen_h
-    local bar=$(( $5 ? 19 : 0 ))
-    if [ "$3" -gt 0 ]; then
-        echo $(( $1 * $6 / $3 )) $(( bar + $2 * ($7 - bar) / $4 ))
-    else
-        echo $(( $1 / 15 )) $(( bar + $2 / 15 ))
-    fi
+# Clicks a control of the program on screen and gives the next window time to paint.
+click_control() {  # click_control <window> <control>
+    local x y
+    read -r x y < <(layout_centre "$layout" "$1" "$2") || { echo "no $2 on $1" >&2; exit 1; }
+    DISPLAY=$display xdotool mousemove "$x" "$y" click 1
+    sleep 1.5
 }
 
 for size in "${sizes[@]}"; do
@@ -51,18 +41,12 @@ for size in "${sizes[@]}"; do
     for window in start menu 1 2 3 4 5 6 7 8 9 10; do
         # A settings folder of its own and no desktop language the program
         # speaks: the designed Italian texts, whoever takes the shots.
+        rm -f "$layout"
         DISPLAY=$display XDG_RUNTIME_DIR=$runtime XDG_CONFIG_HOME=$runtime/config LANG=C.UTF-8 LANGUAGE= LC_ALL= \
-            "$bin" >/dev/null 2>&1 &
+            ZORBATEL_LAYOUT_FILE=$layout "$bin" >/dev/null 2>&1 &
         app=$!; sleep 1.5
-        if [ "$window" != start ]; then
-            read -r x y < <(point "${start_button[0]}" "${start_button[1]}" "${start_design[0]}" "${start_design[1]}" 0 "$w" "$h")
-            DISPLAY=$display xdotool mousemove "$x" "$y" click 1; sleep 1
-        fi
-        if [ "$window" != start ] && [ "$window" != menu ]; then
-            read -r bx by <<<"${menu_buttons[$((window - 1))]}"
-            read -r x y < <(point "$bx" "$by" "${menu_design[0]}" "${menu_design[1]}" "$menu_bar" "$w" "$h")
-            DISPLAY=$display xdotool mousemove "$x" "$y" click 1; sleep 1.5
-        fi
+        [ "$window" = start ] || click_control FormAvvio BottoneAvvio
+        [ "$window" = start ] || [ "$window" = menu ] || click_control FormMenu "${menu_buttons[$((window - 1))]}"
         DISPLAY=$display import -window root "$out/${size}-${window}.png"
         kill "$app" 2>/dev/null || true; wait "$app" 2>/dev/null || true
     done

@@ -10,8 +10,9 @@ packages=(
     libqt6multimedia6 gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
     fonts-noto-color-emoji fonts-liberation2 fonts-comic-neue fonts-dejavu-core
-    xvfb xdotool imagemagick x11-utils
-    openbox tint2 weston qt6-wayland kwin-x11
+    libxcb1-dev
+    xvfb xdotool imagemagick x11-utils x11-xserver-utils xserver-xephyr wmctrl
+    openbox tint2 weston qt6-wayland kwin-x11 sway mutter
     appstream desktop-file-utils dpkg-dev file lintian devscripts
     dbus at-spi2-core python3-pyatspi
     python3 clang libclang-rt-14-dev valgrind

@@ -37,12 +37,19 @@ export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config
 programs=(minimal_window text_window zorbatel2)
 [[ -x $bin/zorbatel ]] && programs+=(zorbatel)
 
-# Where "Avvio" is on this screen: edition 2 scales its start window to the
-# screen, edition 1 keeps the design places (twips / 15).
-declare -A avvio=(
-    [zorbatel2]="$(( (2400 + 3855 / 2) * screen_w / 8505 )),$(( (4920 + 1215 / 2) * screen_h / 6525 ))"
-    [zorbatel]="$(( (2400 + 3855 / 2) / 15 )),$(( (3360 + 1215 / 2) / 15 ))"
-)
+# Where "Avvio" is on this screen, as each program tells it (see
+# tests/e2e/layout.sh) in a start of its own before the measures.
+# shellcheck source=../../tests/e2e/layout.sh
+source "$(dirname "$0")/../../tests/e2e/layout.sh"
+declare -A avvio=()
+for program in "${programs[@]:2}"; do
+    rm -f "$work/layout"
+    ZORBATEL_LAYOUT_FILE=$work/layout "$bin/$program" >/dev/null 2>&1 &
+    shown_pid=$!
+    read -r x y < <(layout_centre "$work/layout" FormAvvio BottoneAvvio) || { echo "$program shows no Avvio" >&2; exit 1; }
+    kill "$shown_pid" && wait "$shown_pid" 2>/dev/null || true
+    avvio[$program]=$x,$y
+done
 
 probe() { "$bin/first_paint_probe" "$@" 2>>"$work/probe.log"; }
 value() { awk -v key="$1" '$1 == key { print $2 }'; }

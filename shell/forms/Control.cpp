@@ -70,6 +70,9 @@ void Control::applyDesign()
             setBackground(*color);
         applyPlace();
         widget_->raise();
+    } else if (action_) {
+        // Tools that drive the program find menu entries by name too.
+        action_->setObjectName(key());
     }
     if (!design_.picture.isEmpty())
         setPicture(design_.picture);

@@ -3,6 +3,7 @@
 #include "Form.h"
 
 #include "shell/Program.h"
+#include "shell/services/BoxInWindow.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -22,7 +23,7 @@ SwitchScanner::SwitchScanner(Program &program, int intervalMs) : program_(progra
 
 void SwitchScanner::step()
 {
-    if (QApplication::activeModalWidget())
+    if (waitingBox())
         return;
     const std::vector<Form *> loaded = program_.loadedForms();
     for (auto it = loaded.rbegin(); it != loaded.rend(); ++it) {

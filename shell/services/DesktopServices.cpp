@@ -1,6 +1,8 @@
 #include "DesktopServices.h"
 
+#include "BoxInWindow.h"
 #include "BoxWindow.h"
+#include "CentredBox.h"
 #include "WaveFileCheck.h"
 
 #include "shell/files/OneLine.h"
@@ -51,7 +53,8 @@ DesktopServices::DesktopServices(QString programTitle, std::function<void()> bee
       speaker_([this] {
           return std::make_unique<SpeechThread>(
               [module = programFolder() + u'/' + QLatin1String(speechModuleName)] { return loadEngine(module); });
-      })
+      }),
+      layout_(LayoutFile::fromEnvironment())
 {}
 
 SoundThread &DesktopServices::sounds()
@@ -69,7 +72,7 @@ SoundThread &DesktopServices::sounds()
 
 MessageAnswer DesktopServices::messageBox(const Message &message)
 {
-    QMessageBox box(message.owner);
+    CentredBox box(message.owner);
     box.setWindowTitle(message.title);
     box.setTextFormat(Qt::PlainText);
     box.setText(message.text);
@@ -83,19 +86,25 @@ MessageAnswer DesktopServices::messageBox(const Message &message)
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }
-    // Plain text: an ampersand is no shortcut mark.
-    auto label = [&box](QMessageBox::StandardButton which, QString text) {
-        if (QAbstractButton *button = box.button(which); button && !text.isEmpty())
+    // Plain text: an ampersand is no shortcut mark. Named, like the
+    // windows' controls, so tools can find the buttons.
+    box.setObjectName(QStringLiteral("box"));
+    auto label = [&box](QMessageBox::StandardButton which, QString text, const QString &name) {
+        QAbstractButton *button = box.button(which);
+        if (!button)
+            return;
+        button->setObjectName(name);
+        if (!text.isEmpty())
             button->setText(text.replace(u'&', QStringLiteral("&&")));
     };
-    label(QMessageBox::Yes, message.buttonTexts.yes);
-    label(QMessageBox::No, message.buttonTexts.no);
-    label(QMessageBox::Ok, message.buttonTexts.ok);
+    label(QMessageBox::Yes, message.buttonTexts.yes, QStringLiteral("boxYes"));
+    label(QMessageBox::No, message.buttonTexts.no, QStringLiteral("boxNo"));
+    label(QMessageBox::Ok, message.buttonTexts.ok, QStringLiteral("boxOk"));
     fitBoxToDesktop(box);
-    const int answer = box.exec();
+    const QAbstractButton *pressed = askWithBox(box);
     if (buttons == MessageButtons::Ok)
         return MessageAnswer::Ok;
-    return answer == QMessageBox::Yes ? MessageAnswer::Yes : MessageAnswer::No;
+    return pressed && pressed == box.button(QMessageBox::Yes) ? MessageAnswer::Yes : MessageAnswer::No;
 }
 
 void DesktopServices::playSound(const QString &path)

@@ -1,7 +1,9 @@
 #pragma once
 
-#include "LostDisplayExit.h"
 #include "DesktopSpeaker.h"
+#include "LayoutFile.h"
+#include "LostDisplayExit.h"
+#include "ScreenFollower.h"
 #include "Services.h"
 #include "SoundThread.h"
 
@@ -43,6 +45,9 @@ private:
     void tellTooLarge(const QString &path);
     QSet<QString> toldTooLarge_;
     DesktopSpeaker speaker_;
+    ScreenFollower screenFollower_;
+    // Kept for tools that drive the program, when they ask for it.
+    std::unique_ptr<LayoutFile> layout_;
 };
 
 }  // namespace zorbatel

@@ -88,9 +88,12 @@ SingleInstance::~SingleInstance()
         ::close(lockFd_);
 }
 
-void SingleInstance::askRunningCopyToShow() const { sendShowRequest(socketPath()); }
+void SingleInstance::askRunningCopyToShow(const QByteArray &activationToken) const
+{
+    sendShowRequest(socketPath(), activationToken);
+}
 
-void SingleInstance::answerLaterStarts(std::function<void()> show)
+void SingleInstance::answerLaterStarts(ShowHandler show)
 {
     // Without the lock the socket may be a live copy's.
     if (lockFd_ < 0)

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "ShowRequest.h"
+
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 
 namespace zorbatel {
-
-class ShowRequestListener;
 
 // Tells whether another copy of the program runs for this user on this
 // display. The first copy holds a kernel lock on a file for its whole run, so
@@ -27,11 +26,12 @@ public:
 
     bool anotherCopyRuns() const { return anotherCopyRuns_; }
 
-    // Asks the copy that runs to bring its current window to the front.
-    void askRunningCopyToShow() const;
-    // The first copy: `show` runs each time a later start asks. Needs the
-    // application object.
-    void answerLaterStarts(std::function<void()> show);
+    // Asks the copy that runs to bring its current window to the front,
+    // handing on this start's activation token (launcherActivationToken()).
+    void askRunningCopyToShow(const QByteArray &activationToken = {}) const;
+    // The first copy: `show` runs each time a later start asks, with that
+    // start's token. Needs the application object.
+    void answerLaterStarts(ShowHandler show);
 
     QString lockPath() const { return base_ + QStringLiteral(".lock"); }
     QString socketPath() const { return base_ + QStringLiteral(".socket"); }

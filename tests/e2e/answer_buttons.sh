@@ -23,7 +23,7 @@ echo "right answer at $answered"
 
 # --- "avanti": the next question ---------------------------------------------------------
 
-click "$(x $((avanti[0] + avanti[2] / 2)))" "$(y $((avanti[1] + avanti[3] / 2)))"
+click_on FormZorbatel1 Command2
 wait_for_change "$answered" next-question
 rest next-question
 expect_same exercise1 next-question "${avanti_place[@]}" "on the next question, the disabled look of \"avanti\""
@@ -32,9 +32,7 @@ expect_same "$answered" next-question "${wrong_count[@]}" "on the next question,
 
 # --- "Azzera conteggio": both counts back to "0" ------------------------------------------
 
-mapfile -t entries < <(menu_entries next-question "$menu_bar")
-(( ${#entries[@]} == 3 )) || fail next-question "menu bar entries found at x = ${entries[*]}; expected three"
-click "${entries[0]}" $((menu_bar / 2))
+click_on FormZorbatel1 MenuAzzera
 wait_for_change next-question reset
 rest reset
 expect_same exercise1 reset "${right_count[@]}" "after the reset, the right count (not \"0\")"

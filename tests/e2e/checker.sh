@@ -49,8 +49,7 @@ must_fail running expect_exit running
 windows_before=$(visible_windows)
 must_fail no-box new_window no-box
 
-avvio=(2400 4920 3855 1215)  # BottoneAvvio, window 8505 x 6525, no menu bar
-click "$(px $((avvio[0] + avvio[2] / 2)) 0 8505)" "$(py $((avvio[1] + avvio[3] / 2)) 0 6525 0)"
+click_on FormAvvio BottoneAvvio
 wait_for_change start menu
 expect_change start menu "${whole[@]}" "the screen"
 

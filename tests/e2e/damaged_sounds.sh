@@ -26,7 +26,7 @@ open_exercise1
 # A damaged sound after a right answer, the whole one after a wrong answer:
 # the second question always plays a sound after a damaged one.
 try_answers exercise1 "${answer_places[@]}"
-click "$(x $((avanti[0] + avanti[2] / 2)))" "$(y $((avanti[1] + avanti[3] / 2)))"
+click_on FormZorbatel1 Command2  # "avanti"
 wait_for_change "$answered" question2
 rest question2
 expect_same "$answered" question2 "${right_count[@]}" "on the next question, the right count"

@@ -15,37 +15,27 @@ source "$here/session.sh"
 source "$here/program_steps.sh"
 
 # From the start window shot as <tag>-start to the exit question shot as
-# <tag>-question; the question's place goes into `box` (x y w h).
+# <tag>-question; the question's place goes into `box` (x y w h). The places
+# compared on the way: inside "Avvio" and "Esci" (the windows' backgrounds
+# are new at every start).
 to_exit_question() {
-    local tag=$1 ex ey
+    local tag=$1
     settle "$tag-start"
+    read -r -a avvio <<<"$(avvio_inside)"
     avvio_to_menu "$tag-start" "$tag-menu"
-    read -r ex ey <<<"$(menu_control_centre "$tag-menu" 5040 5640 3700 975)"
+    inside_as esci FormMenu Command1
     windows_before=$(visible_windows)
-    click "$ex" "$ey"
+    click_on FormMenu Command1  # "Esci"
     read -r -a box <<<"$(new_window "$tag-question")"
     settle "$tag-question"
+    inside_as yes_place box boxYes
 }
-
-# The places compared: inside "Avvio" and "Esci" (the windows' backgrounds
-# are new at every start).
-places() {
-    read -r -a avvio <<<"$(avvio_inside)"
-    local bar
-    bar=$(menu_bar_height "$1-menu")
-    use_design 9405 6840 "$bar"
-    read -r -a esci <<<"$(inner 5040 5640 3700 975)"
-}
-
-# The buttons of a question: its bottom right corner, x y w h.
-buttons_of() { echo $(($1 + $3 - 190)) $(($2 + $4 - 45)) 190 45; }
 
 # --- the designed Italian (the session's own run, on a desktop of no language) --------
 
 to_exit_question italian
-places italian
 italian=("${avvio[@]}" / "${esci[@]}")
-italian_box=("${box[@]}")
+italian_yes=("${yes_place[@]}")
 xdotool key Escape
 stop_program
 
@@ -53,14 +43,12 @@ stop_program
 
 launch "$program" env LANG=de_DE.UTF-8
 to_exit_question desktop
-places desktop
 [[ "${avvio[*]} / ${esci[*]}" == "${italian[*]}" ]] ||
     fail desktop-menu "the windows are not where the Italian run had them"
 expect_change italian-start desktop-start "${avvio[@]}" "on a German desktop, the caption of \"Avvio\""
 expect_change italian-menu desktop-menu "${esci[@]}" "on a German desktop, the caption of \"Esci\""
-# shellcheck disable=SC2046
-[[ $(region italian-question $(buttons_of "${italian_box[@]}")) != $(region desktop-question $(buttons_of "${box[@]}")) ]] ||
-    fail desktop-question "on a German desktop, the buttons Sì and No did not change"
+[[ $(region italian-question "${italian_yes[@]}") != $(region desktop-question "${yes_place[@]}") ]] ||
+    fail desktop-question "on a German desktop, the button Sì did not change"
 desktop_box=("${box[@]}")
 xdotool key Escape
 stop_program

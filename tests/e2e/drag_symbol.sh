@@ -15,7 +15,7 @@ source "$here/exercise6.sh"
 # --- a drop on the drawing does nothing --------------------------------------------
 
 read -r sx sy <<<"$(symbol_at 0)"
-drag "$sx" "$sy" "$(centre_x 0 7215)" "$(centre_y 0 5415)"
+drag "$sx" "$sy" "$drawing_x" "$drawing_y"
 sleep 0.5
 settle on-drawing
 [[ $(region exercise6 0 0 $screen_w $screen_h) == $(region on-drawing 0 0 $screen_w $screen_h) ]] ||
@@ -24,12 +24,10 @@ settle on-drawing
 # --- drops on row 1 until the right symbol ------------------------------------------
 
 before=on-drawing
-box_x=$(centre_x $((table_x + 840)) 615)
-box_y=$(centre_y 240 615)
 right_code=
 for code in 0 1 2 3; do
     read -r sx sy <<<"$(symbol_at "$code")"
-    drag "$sx" "$sy" "$box_x" "$box_y"
+    drag "$sx" "$sy" "$box1_x" "$box1_y"
     wait_for_change "$before" "drop$code"
     if changed "$before" "drop$code" "${box1[@]}"; then
         changed "$before" "drop$code" "${right_count[@]}" || fail "drop$code" "box filled but the right count did not change"
@@ -50,7 +48,7 @@ echo "row 1 took symbol $right_code after $right_code wrong drops"
 # --- the finished row takes nothing more ------------------------------------------------
 
 read -r sx sy <<<"$(symbol_at $(( (right_code + 1) % 4 )))"
-drag "$sx" "$sy" "$box_x" "$box_y"
+drag "$sx" "$sy" "$box1_x" "$box1_y"
 sleep 0.5
 settle finished-row
 [[ $(region "$before" 0 0 $screen_w $screen_h) == $(region finished-row 0 0 $screen_w $screen_h) ]] ||

@@ -46,9 +46,8 @@ grep -qx 'CurrentLanguage=English' "$home/.config/zorbatel2/LangSetting.ini" 2>/
     fail english "the choice is not in the user's configuration folder"
 
 # The exit question, answered Yes (its default button).
-read -r ex ey <<<"$(menu_control_centre english 5040 5640 3700 975)"
 windows_before=$(visible_windows)
-click "$ex" "$ey"
+click_on FormMenu Command1  # "Esci"
 new_window exit-question >/dev/null
 xdotool key Return
 expect_exit exited

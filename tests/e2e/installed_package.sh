@@ -42,15 +42,14 @@ expect_verified() {
 # in "Lingua" (the language `file` of the installed translations), then the exit
 # question answered Yes; `step` names the screenshots.
 choose_and_leave() {
-    local step=$1 file=$2 ex ey
+    local step=$1 file=$2
     shift 2
     launch /usr/bin/zorbatel2 "$@"
     settle "$step-start"
     avvio_to_menu "$step-start" "$step-menu"
     choose_language "$step-menu" "$step-chosen" "$file" /usr/bin/zorbatel2
-    read -r ex ey <<<"$(menu_control_centre "$step-chosen" 5040 5640 3700 975)"  # "Esci"
     windows_before=$(visible_windows)
-    click "$ex" "$ey"
+    click_on FormMenu Command1  # "Esci"
     new_window "$step-exit-question" >/dev/null
     xdotool key Return
     expect_exit "$step-exited"

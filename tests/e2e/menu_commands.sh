@@ -9,21 +9,18 @@
 here=$(dirname "${BASH_SOURCE[0]}")
 # shellcheck source=session.sh
 source "$here/session.sh"
+# shellcheck source=program_steps.sh
+source "$here/program_steps.sh"
 # shellcheck source=exercise6.sh
 source "$here/exercise6.sh"
 
 # A place with no control that reacts to the pointer, so no hover effect
 # stays on the screen once a box has gone.
-rest_pointer() { xdotool mousemove "$(centre_x 0 5775)" "$(y 5500)"; sleep 0.3; }
-
-mapfile -t entries < <(menu_entries exercise6 "$menu_bar")
-(( ${#entries[@]} == 3 )) || fail exercise6 "menu bar entries found at x = ${entries[*]}; expected three"
-about_x=${entries[1]} leave_x=${entries[2]}  # after "Azzera conteggio"
-entry_y=$((menu_bar / 2))
+rest_pointer() { park_pointer "$exercise"; }
 
 # One drop first, right or wrong, so the window has a count of its own to keep.
 read -r sx sy <<<"$(symbol_at 0)"
-drag "$sx" "$sy" "$(centre_x $((table_x + 840)) 615)" "$(centre_y 240 615)"
+drag "$sx" "$sy" "$box1_x" "$box1_y"
 wait_for_change exercise6 dropped
 rest_pointer
 settle asked
@@ -32,7 +29,7 @@ changed exercise6 asked "${right_count[@]}" || changed exercise6 asked "${wrong_
 
 # --- "Informazioni": the about box, closed with its OK button -------------------------
 
-click "$about_x" "$entry_y"
+click_on "$exercise" MenuInformazioni
 wait_for_change asked about-box
 xdotool key Return
 rest_pointer
@@ -41,7 +38,7 @@ same_screen asked about-closed || fail about-closed "closing the about box chang
 
 # --- "Esci", answered No (the Escape key) --------------------------------------------
 
-click "$leave_x" "$entry_y"
+click_on "$exercise" mnuEsci
 wait_for_change about-closed return-question
 xdotool key Escape
 rest_pointer
@@ -50,15 +47,15 @@ same_screen asked answered-no || fail answered-no "No to the return question cha
 
 # --- "Esci", answered Yes (the default button), then exercise 6 again -----------------
 
-click "$leave_x" "$entry_y"
+click_on "$exercise" mnuEsci
 wait_for_change answered-no return-question-again
 xdotool key Return
 wait_for_change return-question-again menu-again
 choose_exercise6 menu-again reopened
 # Reopening writes " 1" as "1": right-aligned on white, the same pixels.
 for count in right_count wrong_count; do
-    declare -n place=$count
-    [[ $(region reopened "${place[@]}") == $(region asked "${place[@]}") ]] ||
+    declare -n counted=$count
+    [[ $(region reopened "${counted[@]}") == $(region asked "${counted[@]}") ]] ||
         fail reopened "the reopened exercise does not show the counts it had ($count)"
 done
 

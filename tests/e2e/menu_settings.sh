@@ -22,32 +22,28 @@ settle start
 read -r -a avvio_place <<<"$(avvio_inside)"
 avvio_to_menu start menu
 
-# --- places of the menu window (design 9405 x 6840 below its menu bar) -----------------
+# --- places of the menu window ------------------------------------------------------------
 
-bar=$(menu_bar_height menu)
-use_design 9405 6840 "$bar"
-check1=(1440 5880 2415 375)
+locate FormMenu Check1
+check1=("${place[@]}")
 # The tick box stands at the control's left end, as high as the text.
-box_y=$(y $((check1[1] + check1[3] / 2)))
-tick=("$(( $(x "${check1[0]}") + 3 ))" $((box_y - 3)) 6 6)
-read -r -a check_caption <<<"$(inner $((check1[0] + 300)) "${check1[1]}" $((check1[2] - 300)) "${check1[3]}")"
-read -r -a exit_button <<<"$(inner 5040 5640 3700 975)"     # Command1 "Esci"
-read -r -a zorbatel1_button <<<"$(inner 840 120 3700 915)"  # Command2 "ZORBATEL 1"
-rest() { xdotool mousemove "$(x 4790)" "$(y 2750)"; sleep 0.3; settle "$1"; }
+box_y=$((check1[1] + check1[3] / 2))
+tick=($((check1[0] + 3)) $((box_y - 3)) 6 6)
+check_caption=($((check1[0] + check1[2] / 8)) $((check1[1] + 3)) $((check1[2] * 7 / 8 - 3)) $((check1[3] - 6)))
+inside_as exit_button FormMenu Command1        # "Esci"
+inside_as zorbatel1_button FormMenu Command2  # "ZORBATEL 1"
+rest() { park_pointer FormMenu; settle "$1"; }
 rest menu
 
 # --- "Suoni attivati": untick, go to an exercise and back ---------------------------------
 
-click "$(x $((check1[0] + 600)))" "$box_y"
+click $((check1[0] + check1[2] / 4)) "$box_y"
 wait_for_change menu sounds-off
 rest sounds-off
 expect_change menu sounds-off "${tick[@]}" "the tick of \"Suoni attivati\""
 
 choose_in_menu 1 sounds-off exercise1
-exercise_bar=$(menu_bar_height exercise1)
-mapfile -t entries < <(menu_entries exercise1 "$exercise_bar")
-(( ${#entries[@]} == 3 )) || fail exercise1 "menu bar entries found at x = ${entries[*]}; expected three"
-click "${entries[2]}" $((exercise_bar / 2))
+click_on FormZorbatel1 mnuEsci
 wait_for_change exercise1 return-question
 xdotool key Return
 wait_for_change return-question menu-again
@@ -64,7 +60,8 @@ expect_same menu-again english "${zorbatel1_button[@]}" "\"ZORBATEL 1\", the sam
 
 # --- the exit question: No, then Yes --------------------------------------------------------
 
-read -r ex ey <<<"$(menu_control_centre english 5040 5640 3700 975)"
+centre FormMenu Command1  # "Esci"
+ex=$cx ey=$cy
 windows_before=$(visible_windows)
 click "$ex" "$ey"
 new_window exit-question >/dev/null

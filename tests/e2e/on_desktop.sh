@@ -2,16 +2,16 @@
 # End to end on a desktop (ZORBATEL_DESKTOP: openbox, weston, or empty for a
 # bare X server), read back from the screen and from the window system:
 #   - zorbatel2's windows cover the whole screen, panels included, and no
-#     control is cut off (exercise 6's scoreboard strip stands where the
-#     full-screen scale puts it);
+#     control of exercise 6 is cut off;
 #   - each window switch (start, menu, exercise, menu) leaves the new window
 #     alone on screen, in front and with the keyboard, and every window
 #     shows the program's one title and names the program's menu entry (its
 #     class on X, its application id, the desktop file's name, on Wayland);
-#   - after a drag in exercise 6, "Esci" shows its question above the
-#     window; a click on the window leaves the question there; the question
-#     has no title bar of the desktop's, so no minimize button; a click on
-#     "No" answers it, and Yes (the Return key) goes to the menu;
+#   - after a drag in exercise 6, "Esci" shows its question centred on the
+#     window, with no panel over the window; a click on the window leaves the
+#     question there and Escape still answers it; Tab and Return answer No;
+#     the question has no title bar of the desktop's, so no minimize button;
+#     a click on "No" answers it, and Yes (the Return key) goes to the menu;
 #   - zorbatel's window fills the screen beside the panel, no more.
 here=$(dirname "${BASH_SOURCE[0]}")
 # shellcheck source=session.sh
@@ -20,9 +20,6 @@ source "$here/session.sh"
 source "$here/program_steps.sh"
 
 # --- what a screenshot and the window system tell --------------------------------------
-
-# Number of pixels of one colour in a screenshot.
-pixels_of() { convert "$shots/$1.png" -fill black +opaque "$2" -fill white -opaque "$2" -format '%[fx:round(mean*w*h)]' info:; }
 
 # Height of the panel along the top of a screenshot (0 when there is none):
 # the rows of the panel's colour down the screen's left edge.
@@ -158,67 +155,59 @@ expect_switched_to exercise6
 expect_covers_screen exercise6 "$window"
 echo "zorbatel2 covers the screen; the exercise window is in front with the keyboard"
 
-# --- a drag, then "Esci": the question above the window ------------------------------------
+# --- a drag, then "Esci": the question centred on the window, with the keyboard -----------
 
-mapfile -t entries < <(menu_entries exercise6 "$menu_bar")
-(( ${#entries[@]} == 3 )) || fail exercise6 "menu bar entries found at x = ${entries[*]}; expected three"
 read -r sx sy <<<"$(symbol_at 0)"
-drag "$sx" "$sy" "$(centre_x $((table_x + 840)) 615)" "$(centre_y 240 615)"
+drag "$sx" "$sy" "$box1_x" "$box1_y"
 wait_for_change exercise6 dropped
 settle dropped
+expect_controls_inside dropped "$exercise"
 
-windows_before=$(visible_windows)
-click "${entries[2]}" $((menu_bar / 2))
-new_window question >/dev/null
-settle question
-box=$(comm -13 <(echo "$windows_before") <(visible_windows) | head -n1)
-# The box's place: where the screen changed below any panel that came up with it.
-panel=$(top_panel question)
-read -r bx by bw bh < <(
-    convert "$shots/dropped.png" "$shots/question.png" -compose difference -composite \
-        -crop "${screen_w}x$((screen_h - panel))+0+$panel" +repage -threshold 0 -format '%@' info: |
-    awk -F'[x+]' -v top="$panel" '{ print $3, $4 + top, $1, $2 }')
-(( bw > 100 && bh > 50 )) || fail question "no question box on the screen (changed area ${bw}x$bh+$bx+$by)"
-box_area=("$bx" "$by" "$bw" "$bh")
+open_question "$exercise" mnuEsci dropped question
 
-# A click on the window beside the box leaves the box in front.
+# A click on the window beside the box leaves the box in front, with the keyboard.
 if (( bx > screen_w / 2 )); then away_x=$((screen_w / 6)); else away_x=$((screen_w * 2 / 3)); fi
 click "$away_x" $((screen_h / 2))
 sleep 0.5
 settle window-clicked
-[[ $(visible_windows) == *"$box"* ]] || fail window-clicked "the question went away"
+shown box || fail window-clicked "the question went away"
 expect_same question window-clicked "${box_area[@]}" "after a click on the window, the question box"
+xdotool key Escape
+expect_answered_no "$exercise" dropped answered-escape
+# (On a bare X server the keyboard follows the pointer once the box has gone.)
+[[ -z $desktop || $(keyboard_window) == "$window" ]] || fail answered-escape "the exercise window did not get the keyboard back"
 
 # No title bar of the desktop's, so no minimize button: a window manager
-# would add its frame (X), Qt on Wayland draws its bar inside the box, with
-# the minimize button third from the right.
+# would add its frame (X), Qt on Wayland would draw its bar inside a box
+# window, with the minimize button third from the right.
+windows_before=$(visible_windows)
+open_question "$exercise" mnuEsci dropped question-click
 if [[ $desktop == openbox ]]; then
+    box=$(comm -13 <(echo "$windows_before") <(visible_windows) | head -n1)
     extents=$(xprop -id "$box" _NET_FRAME_EXTENTS | sed -n 's/.* = //p')
-    [[ $extents == "0, 0, 0, 0" ]] || fail window-clicked "the window manager frames the question ($extents)"
+    [[ $extents == "0, 0, 0, 0" ]] || fail question-click "the window manager frames the question ($extents)"
 fi
 click $((bx + bw - 8 - 18 * 3 - 5 * 2 + 9)) $((by + 15))
 sleep 0.5
 settle minimize-place
-[[ $(visible_windows) == *"$box"* ]] || fail minimize-place "a click at the top right of the question minimized it"
-expect_same question minimize-place "${box_area[@]}" "after a click at the top right of the question, the question box"
+shown box || fail minimize-place "a click at the top right of the question minimized it"
+expect_same question-click minimize-place "${box_area[@]}" "after a click at the top right of the question, the question box"
+click_on box boxNo
+expect_answered_no "$exercise" dropped answered-no
 
-# "No", the right of the two buttons at the bottom of the box.
-click $((bx + bw - 52)) $((by + bh - 24))
-for _ in $(seq 30); do
-    [[ $(visible_windows) == "$windows_before" ]] && break
-    sleep 0.1
-done
-[[ $(visible_windows) == "$windows_before" ]] || fail answered-no "the question stays open after a click on \"No\""
-settle answered-no
-same_screen dropped answered-no || fail answered-no "No to the question changed the window"
-# (On a bare X server the keyboard follows the pointer once the box has gone.)
-[[ -z $desktop || $(keyboard_window) == "$window" ]] || fail answered-no "the exercise window did not get the keyboard back"
-echo "the question stayed above the window, had no minimize button and took a click on No"
+# Tab goes from "Sì" to "No", and Return presses it.
+open_question "$exercise" mnuEsci dropped question-tab
+xdotool key Tab
+sleep 0.2
+xdotool key Return
+expect_answered_no "$exercise" dropped answered-tab keys
+
+echo "the question stood centred on the window, kept the keyboard, had no minimize button and took Escape, Tab and a click on No"
 
 # --- Yes: the menu ---------------------------------------------------------------------------
 
-click "${entries[2]}" $((menu_bar / 2))
-new_window question-again >/dev/null
+click_on "$exercise" mnuEsci
+locate box
 settle question-again
 xdotool key Return
 wait_for_change question-again menu-again

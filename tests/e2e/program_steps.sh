@@ -66,11 +66,71 @@ new_window() {
     fail "$step" "no new window appeared"
 }
 
-# Height of the menu bar of the window in a screenshot: Fusion closes the bar
-# with a darker line, the first change down the screen's right edge.
-menu_bar_height() {
-    convert "$shots/$1.png" -crop "1x80+$((screen_w - 3))+0" +repage -depth 8 txt:- |
-    awk 'NR == 2 { top = $3 } NR > 2 && $3 != top { print NR - 1; exit }'
+# Every control of a window (shot as `step`) lies inside the window, none cut
+# off by its edge, and inside the screen.
+expect_controls_inside() {
+    local step=$1 outside
+    outside=$(awk -v window="$2" -v sw="$screen_w" -v sh="$screen_h" '
+        $1 == "window" && $2 == window { x = $3; y = $4; r = $3 + $5; b = $4 + $6; if (x < 0) x = 0; if (y < 0) y = 0
+                                         if (r > sw) r = sw; if (b > sh) b = sh }
+        $1 == "control" && $2 == window && ($8 == "cut" || $4 < x || $5 < y || $4 + $6 > r || $5 + $7 > b) { print $3 }
+    ' "$layout_file")
+    [[ -z $outside ]] || fail "$step" "controls cut off: $(echo $outside)"
+}
+
+# Number of pixels of one colour in a screenshot.
+pixels_of() { convert "$shots/$1.png" -fill black +opaque "$2" -fill white -opaque "$2" -format '%[fx:round(mean*w*h)]' info:; }
+
+# --- the program's questions -------------------------------------------------------------
+
+# Opens a question with a click on <control> of <window> (shot before as
+# `before`); the question is shot as `step`. Found on the screen where the
+# window changed below its menu bar (its place: box_area, and bx by bw bh),
+# it stands where the program says, centred on the window; neither the
+# desktop nor a panel shows.
+open_question() {
+    local window=$1 control=$2 before=$3 step=$4 wx wy ww wh
+    locate "$window" client
+    local client=("${place[@]}")
+    click_on "$window" "$control"
+    locate box
+    # A desktop may show the box a moment after the program did.
+    wait_for_change "$before" "$step"
+    read -r bx by bw bh < <(
+        convert "$shots/$before.png" "$shots/$step.png" -compose difference -composite \
+            -crop "${client[2]}x${client[3]}+${client[0]}+${client[1]}" +repage -threshold 0 -format '%@' info: |
+        awk -F'[x+]' -v left="${client[0]}" -v top="${client[1]}" '{ print $3 + left, $4 + top, $1, $2 }')
+    (( bw > 100 && bh > 50 )) || fail "$step" "no question box on the screen (changed area ${bw}x$bh+$bx+$by)"
+    box_area=("$bx" "$by" "$bw" "$bh")
+    locate box
+    (( ${place[0]} - bx <= 2 && bx - ${place[0]} <= 2 && ${place[1]} - by <= 2 && by - ${place[1]} <= 2 )) ||
+        fail "$step" "the box is at $bx,$by on the screen, the program says ${place[0]},${place[1]}"
+    locate "$window"
+    read -r wx wy ww wh <<<"${place[*]}"
+    local dx=$(( (2 * bx + bw) - (2 * wx + ww) )) dy=$(( (2 * by + bh) - (2 * wy + wh) ))
+    (( dx <= 4 && dx >= -4 && dy <= 4 && dy >= -4 )) ||
+        fail "$step" "the box's centre is $((dx / 2)),$((dy / 2)) pixels from the window's"
+    (( $(pixels_of "$step" "$panel_colour") == 0 )) || fail "$step" "a panel shows over the window with the box open"
+    (( $(pixels_of "$step" "$desktop_background") == 0 )) || fail "$step" "the desktop shows with the box open"
+}
+
+# Waits until the question of <window> has gone, leaving the window as shot
+# in `before` (with `keys`, where the keys used may have left the window's
+# focus mark, the window still on screen).
+expect_answered_no() {
+    local window=$1 before=$2 step=$3 keys=${4:-}
+    for _ in $(seq 30); do
+        shown box || break
+        sleep 0.1
+    done
+    shown box && fail "$step" "the question stays open"
+    park_pointer "$window"
+    settle "$step"
+    if [[ -n $keys ]]; then
+        shown "$window" || fail "$step" "$window went after No"
+    else
+        same_screen "$before" "$step" || fail "$step" "No to the question changed the window"
+    fi
 }
 
 # The checks of a step: a rectangle (x y w h in pixels) of two screenshots.
@@ -82,88 +142,83 @@ expect_same() {  # expect_same <before> <after> x y w h <what should have stayed
     return 0
 }
 
-# --- zorbatel2's start and menu windows (designs scaled to the screen) ----------------
+# --- zorbatel2's start and menu windows -------------------------------------------------
 
 # Presses "Avvio" on the start window shot as `start`; the menu is shot as `next`.
 avvio_to_menu() {
-    local avvio=(2400 4920 3855 1215)  # BottoneAvvio, window 8505 x 6525, no menu bar
-    click "$(px $((avvio[0] + avvio[2] / 2)) 0 8505)" "$(py $((avvio[1] + avvio[3] / 2)) 0 6525 0)"
+    click_on FormAvvio BottoneAvvio
     wait_for_change "$1" "$2"
 }
 
-# Place of a control of the menu window (design 9405 x 6840) shot as `menu`:
-# the centre of left top width height, in pixels.
-menu_control_centre() {
-    local bar
-    bar=$(menu_bar_height "$1")
-    echo "$(px $(($2 + $4 / 2)) 0 9405) $(py $(($3 + $5 / 2)) 0 6840 "$bar")"
+# The button of exercise <n> on the menu (Command2 to Command11, the last two
+# swapped, as designed).
+exercise_button() {
+    case $1 in
+        9) echo Command11 ;;
+        10) echo Command10 ;;
+        *) echo "Command$(($1 + 1))" ;;
+    esac
 }
 
 # Clicks "ZORBATEL <n>" on the menu shot as `menu`; the exercise is shot as `next`.
 choose_in_menu() {
-    local n=$1 left=840 top
-    (( n > 5 )) && left=5040
-    top=$((120 + 1080 * ((n - 1) % 5)))
-    read -r cx cy <<<"$(menu_control_centre "$2" "$left" "$top" 3700 915)"
-    click "$cx" "$cy"
+    click_on FormMenu "$(exercise_button "$1")"
     wait_for_change "$2" "$3"
 }
 
 # Inside "Avvio" on the start window, clear of the background around it,
 # which is new at every start: x y w h.
 avvio_inside() {
-    local left top
-    left=$(px 2400 0 8505) top=$(py 4920 0 6525 0)
-    echo $((left + 3)) $((top + 3)) $(($(px 6255 0 8505) - left - 6)) $(($(py 6135 0 6525 0) - top - 6))
+    inside FormAvvio BottoneAvvio
+    echo "${place[@]}"
 }
 
 # Opens "Lingua" on the menu shot as `menu` and clicks the entry of
 # `language` among those the program at `path` lists (in the menu's order);
 # the menu after the choice is shot as `next`.
 choose_language() {
-    local menu=$1 next=$2 language=$3 path=$4 bar mx my mw mh index count listed
+    local menu=$1 next=$2 language=$3 path=$4 index listed entry
     mapfile -t listed < <(env -u DISPLAY -u WAYLAND_DISPLAY "$path" --list-languages)
-    count=${#listed[@]}
     for index in "${!listed[@]}"; do
         [[ ${listed[index]} == "$language" ]] && break
     done
     [[ ${listed[index]} == "$language" ]] || fail "$menu" "$language is not among the languages: ${listed[*]}"
-    bar=$(menu_bar_height "$menu")
-    mapfile -t entries < <(menu_entries "$menu" "$bar")
-    (( ${#entries[@]} == 1 )) || fail "$menu" "menu bar entries found at x = ${entries[*]}; expected \"Lingua\" alone"
-    windows_before=$(visible_windows)
-    click "${entries[0]}" $((bar / 2))
-    read -r mx my mw mh <<<"$(new_window "$next-languages")"
+    click_on FormMenu mnuLanguages
+    # The menu opens as a window of its own, its entries top to bottom.
+    locate mnuLanguages
     settle "$next-languages"
-    click $((mx + mw / 3)) $((my + mh * (2 * index + 1) / (2 * count)))
+    entry=$(awk '$1 == "control" && $2 == "mnuLanguages" { print $5, $3 }' "$layout_file" | sort -n |
+            awk -v n=$((index + 1)) 'NR == n { print $2 }')
+    [[ -n $entry ]] || fail "$next-languages" "the language menu has no entry $((index + 1))"
+    click_on mnuLanguages "$entry"
     wait_for_change "$next-languages" "$next"
 }
 
-# --- places of zorbatel2's exercise 1 (design 9585 x 6960 below its menu bar) ---------------
+# --- places of zorbatel2's exercise 1 ---------------------------------------------------
 
-# Reads the menu bar of exercise 1 from the shot `step` and sets the places
-# of its controls: menu_bar, face, right_count, wrong_count, avanti,
-# avanti_place, answer_places (the centres of the four answer buttons, left
-# to right); and `rest`, which parks the pointer where no control reacts to
-# it, so no hover look stays, and settles as a shot.
+# Reads the places of the controls of exercise 1 (shot as `step`): face,
+# right_count, wrong_count, avanti_place (inside the controls),
+# answer_places (the centres of the four answer buttons, left to right); and
+# `rest`, which parks the pointer where no control reacts to it, so no hover
+# look stays, and settles as a shot.
 exercise1_places() {
-    local panel left button_left button_top button_size
-    menu_bar=$(menu_bar_height "$1")
-    (( menu_bar > 10 && menu_bar < 40 )) || fail "$1" "no menu bar at the top of exercise 1"
-    use_design 9585 6960 "$menu_bar"
-    panel=(7440 120)  # PicturesattiErrati; its children are placed inside it
-    read -r -a face <<<"$(inner $((panel[0] + 480)) $((panel[1] + 120)) 1095 975)"
-    read -r -a right_count <<<"$(inner $((panel[0] + 1440)) $((panel[1] + 1080)) 495 500)"
-    read -r -a wrong_count <<<"$(inner $((panel[0] + 1440)) $((panel[1] + 1605)) 495 500)"
-    avanti=(7920 5640 1335 975)
-    read -r -a avanti_place <<<"$(inner "${avanti[@]}")"
-    button_left=(120 1680 4560 6120)  # BtFuori, BtDentroRosso, BtDentroBlu, BtDentroEntrambi
-    button_top=5280 button_size=(1400 1300)
+    local button
+    scoreboard_places FormZorbatel1
+    inside_as avanti_place FormZorbatel1 Command2  # "avanti"
     answer_places=()
-    for left in "${button_left[@]}"; do
-        answer_places+=("$(x $((left + button_size[0] / 2)))" "$(y $((button_top + button_size[1] / 2)))")
+    for button in BtFuori BtDentroRosso BtDentroBlu BtDentroEntrambi; do
+        centre FormZorbatel1 "$button"
+        answer_places+=("$cx" "$cy")
     done
-    rest() { xdotool mousemove "$(x 8400)" "$(y 3500)"; sleep 0.3; settle "$1"; }
+    rest() { park_pointer FormZorbatel1; settle "$1"; }
+}
+
+# Moves the pointer to the top right corner of a window, where no control is
+# and no menu entry: no hover look stays on a screenshot.
+park_pointer() {
+    locate "$1"
+    xdotool mousemove $((place[0] + place[2] - 4)) $((place[1] + 4))
+    sleep 0.3
 }
 
 # From the start window (not yet shot) to exercise 1, its places read and
@@ -174,20 +229,6 @@ open_exercise1() {
     choose_in_menu 1 menu exercise1
     exercise1_places exercise1
     rest exercise1
-}
-
-# --- places of a window scaled to the screen ---------------------------------------------
-
-# Sets the window for x, y and inner: its design width and height (twips)
-# and the height of its menu bar (pixels, 0 for none).
-use_design() { design=("$1" "$2" "$3"); }
-x() { px "$1" 0 "${design[0]}"; }
-y() { py "$1" 0 "${design[1]}" "${design[2]}"; }
-# A rectangle given in twips, shrunk by a few pixels to stay clear of edges.
-inner() {
-    local l t r b
-    l=$(x "$1"); t=$(y "$2"); r=$(x $(($1 + $3))); b=$(y $(($2 + $4)))
-    echo "$((l + 3)) $((t + 3)) $((r - l - 6)) $((b - t - 6))"
 }
 
 # --- an answer read back from the screen ----------------------------------------------------

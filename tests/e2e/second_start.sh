@@ -107,8 +107,7 @@ await menu-shown "the menu is not on top" is_on_top "$menu_window"
 
 settle menu-again
 windows_before=$(visible_windows)
-read -r cx cy <<<"$(menu_control_centre menu-again 5040 5640 3700 975)"  # Command1 "Esci"
-click "$cx" "$cy"
+click_on FormMenu Command1  # "Esci"
 new_window question >/dev/null
 question=$(comm -13 <(echo "$windows_before") <(visible_windows) | head -n1)
 await question "the exit question is not active" is_active "$question"

@@ -1,16 +1,17 @@
 # shellcheck shell=bash
 # A run of the real zorbatel2 on a private X server, for the end-to-end
 # scripts to source: the server and the program (killed on exit), screenshots
-# and their signatures, mouse input, and design places (twips) scaled to the
-# screen. A failing step keeps the screenshots taken so far in the working
-# folder, under failures-<script>/.
+# and their signatures, mouse input, and the places of controls found by
+# their names in the layout the program writes. A failing step keeps the
+# screenshots taken so far in the working folder, under failures-<script>/.
 set -euo pipefail
 
 here=${here:-$(dirname "${BASH_SOURCE[0]}")}
 program_dir=${ZORBATEL_PROGRAM_DIR:?ZORBATEL_PROGRAM_DIR names the folder of zorbatel2}
 program=$program_dir/zorbatel2
-screen_w=1280
-screen_h=800
+# A script may choose another screen size before it sources this.
+screen_w=${screen_w:-1280}
+screen_h=${screen_h:-800}
 
 for tool in Xvfb xdotool import convert; do
     command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; exit 1; }
@@ -38,12 +39,13 @@ finish() {
 }
 trap finish EXIT
 
-# Keeps the screenshots taken so far and stops.
+# Keeps the screenshots taken so far, and the layout, and stops.
 fail() {
     local step=$1 message=$2
     echo "FAIL [$step]: $message (screenshots in $failures)" >&2
     mkdir -p "$failures"
     cp "$shots"/*.png "$failures"/ 2>/dev/null || true
+    cp "$layout_file" "$failures/layout" 2>/dev/null || true
     exit 1
 }
 
@@ -64,6 +66,14 @@ unset LANGUAGE LC_ALL LC_MESSAGES
 # shellcheck source=desktop_session.sh
 source "$here/desktop_session.sh"
 
+# The program writes where its controls stand (window and control names, x y
+# w h on the screen) to this file whenever its windows change. Its folder
+# takes the file of a program run by another user too; each start begins
+# with no file, so no window of an earlier run is found.
+mkdir -m 1777 "$work/layout"
+layout_file=$work/layout/now
+export ZORBATEL_LAYOUT_FILE=$layout_file
+
 # A run of its own: its own lock (one copy per user) and settings folder.
 note_program_start
 XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config "$program" >"$work/program.log" 2>&1 &
@@ -77,10 +87,12 @@ done
 
 # --- the screen ---------------------------------------------------------------
 
-# Weston draws the pointer into the picture of its screen: it waits in the
-# bottom right corner, where it covers no control, for every screenshot.
+# Weston and Mutter draw the pointer into the picture of their screen: it
+# waits in the bottom right corner, where it covers no control, for every
+# screenshot.
 capture() {
-    [[ $desktop == weston ]] && xdotool mousemove $((screen_w - 1)) $((screen_h - 1)) && sleep 0.05
+    [[ $desktop == weston || $desktop == mutter ]] && xdotool mousemove $((screen_w - 1)) $((screen_h - 1)) &&
+        sleep 0.05
     import -window root "$1"
 }
 shot() { capture "$shots/$1.png"; }
@@ -118,14 +130,62 @@ wait_for_change() {
     fail "$next" "the screen did not change after $step"
 }
 
-# --- design places ------------------------------------------------------------
+# --- controls, found by their names ---------------------------------------------
 
-# Pixel of a design place (twips) in a window of design size dw x dh that
-# covers the screen, its controls below a menu bar of `menu` pixels.
-px() { echo $(( ($1 * screen_w + $3 / 2) / $3 )); }
-py() { echo $(( $4 + ($1 * (screen_h - $4) + $3 / 2) / $3 )); }
+# shellcheck source=layout.sh
+source "$here/layout.sh"
+
+# locate <window> [<control>]: sets `place` to x y w h on the screen of a
+# window ("FormMenu", the box "box") or of one of its controls ("Command2",
+# "PictureDentro(3)", the box's "boxYes"), waiting up to ten seconds for it.
+locate() {
+    local found
+    found=$(layout_place "$layout_file" "$@") || { shot locate; fail locate "${2:-the window} ${2:+of }$1 is not on the screen"; }
+    read -r -a place <<<"$found"
+}
+# Whether a window or control is on the screen now: shown <window> [<control>].
+shown() { [[ -n $(layout_lookup "$layout_file" "$@") ]]; }
+# centre <window> <control>: sets cx and cy to the middle of the control.
+centre() {
+    locate "$@"
+    cx=$((place[0] + place[2] / 2)) cy=$((place[1] + place[3] / 2))
+}
+# inside <window> <control>: sets `place` to the control's own rectangle,
+# where no other control overlaps it (the one that reaches in least is cut
+# away), less a few pixels on each side, clear of its edges.
+inside() {
+    locate "$@"
+    read -r -a place <<<"$(awk -v window="$1" -v me="$2" -v x="${place[0]}" -v y="${place[1]}" \
+                               -v w="${place[2]}" -v h="${place[3]}" '
+        BEGIN { l = x; t = y; r = x + w; b = y + h }
+        $1 == "control" && $2 == window && $3 != me {
+            L = $4; T = $5; R = $4 + $6; B = $5 + $7
+            if (L >= r || R <= l || T >= b || B <= t) next                 # apart
+            if ((L <= l && T <= t && R >= r && B >= b) || (L >= l && T >= t && R <= r && B <= b)) next  # around, within
+            dl = R - l; dr = r - L; dt = B - t; db = b - T
+            m = dl; if (dr < m) m = dr; if (dt < m) m = dt; if (db < m) m = db
+            if (m == dt) t = B; else if (m == db) b = T; else if (m == dl) l = R; else r = L
+        }
+        END { print l + 3, t + 3, r - l - 6, b - t - 6 }' "$layout_file")"
+}
+
+# inside_as <name> <window> <control>: sets the array <name> to the place
+# `inside` finds.
+inside_as() {
+    local -n kept=$1
+    inside "$2" "$3"
+    kept=("${place[@]}")
+}
+# The scoreboard of an exercise window: face (where the faces show),
+# right_count and wrong_count.
+scoreboard_places() {
+    inside_as face "$1" ComandoIconaSi
+    inside_as right_count "$1" EtichettaEsatti
+    inside_as wrong_count "$1" EtichettaErrati
+}
 
 click() { xdotool mousemove "$1" "$2"; sleep 0.2; xdotool click 1; }
+click_on() { centre "$1" "$2"; click "$cx" "$cy"; }
 
 # A real drag: press, a few small steps to start it, then on to the target.
 drag() {
@@ -145,18 +205,6 @@ drag() {
     sleep 0.2
     xdotool mouseup 1
     sleep 0.2
-}
-
-# Centre x of each entry of a menu bar `bar` pixels high in a screenshot: the
-# groups of dark text pixels (all three channels low) along the bar's middle
-# row, split where the gap is wider than a word space.
-menu_entries() {
-    convert "$shots/$1.png" -crop "${screen_w}x1+0+$(($2 / 2))" +repage -depth 8 txt:- |
-    awk -F'[(),: ]+' 'NR > 1 && $3 < 100 && $4 < 100 && $5 < 100 {
-                          if (seen && $1 - last > 15) { print int((first + last) / 2); first = $1 }
-                          if (!seen) { first = $1; seen = 1 }
-                          last = $1 }
-                      END { if (seen) print int((first + last) / 2) }'
 }
 
 # Whether a rectangle differs between two screenshots: changed <shot> <shot> x y w h.

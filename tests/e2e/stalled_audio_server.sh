@@ -22,15 +22,12 @@ try_answers exercise1 "${answer_places[@]}"
 
 # --- back to the menu, and "Esci" answered Yes (the default button) ---------------------------
 
-mapfile -t entries < <(menu_entries "$answered" "$menu_bar")
-(( ${#entries[@]} == 3 )) || fail "$answered" "menu bar entries found at x = ${entries[*]}; expected three"
-click "${entries[2]}" $((menu_bar / 2))
+click_on FormZorbatel1 mnuEsci
 wait_for_change "$answered" return-question
 xdotool key Return
 wait_for_change return-question menu-again
-read -r ex ey <<<"$(menu_control_centre menu-again 5040 5640 3700 975)"
 windows_before=$(visible_windows)
-click "$ex" "$ey"
+click_on FormMenu Command1  # "Esci"
 new_window exit-question >/dev/null
 settle exit-question
 xdotool key Return

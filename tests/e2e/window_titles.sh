@@ -32,9 +32,7 @@ expect_title start
 source "$here/exercise6.sh"  # start -> menu -> exercise 6
 expect_title exercise6
 
-mapfile -t entries < <(menu_entries exercise6 "$menu_bar")
-(( ${#entries[@]} == 3 )) || fail exercise6 "menu bar entries found at x = ${entries[*]}; expected three"
-click "${entries[2]}" $((menu_bar / 2))  # "Esci"
+click_on "$exercise" mnuEsci
 wait_for_change exercise6 return-question
 xdotool key Return
 wait_for_change return-question menu-again

@@ -304,7 +304,7 @@ private Q_SLOTS:
         if (minimized)
             menu.window()->showMinimized();
 
-        showCurrentWindow(program);
+        showCurrentWindow(program, {});
         QTRY_COMPARE(QApplication::activeWindow(), question ? &box : menu.window());
         QVERIFY(!menu.window()->isMinimized());
     }
@@ -331,7 +331,7 @@ private Q_SLOTS:
         QVERIFY(left.open(QIODevice::WriteOnly));
         left.close();
         int shows = 0;
-        ShowRequestListener listener(path, [&shows] { ++shows; });
+        ShowRequestListener listener(path, [&shows](const QByteArray &) { ++shows; });
         QVERIFY2(listener.isListening(), qPrintable(listener.errorString()));
 
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -357,7 +357,7 @@ private Q_SLOTS:
         const QString path = folder.filePath(QStringLiteral("show"));
         QVERIFY(!sendShowRequest(path));
         {
-            ShowRequestListener ended(path, [] {});
+            ShowRequestListener ended(path, [](const QByteArray &) {});
             QVERIFY(ended.isListening());
         }
         QVERIFY(!QFile::exists(path));
