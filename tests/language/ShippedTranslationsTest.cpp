@@ -7,6 +7,7 @@
 #include "shell/files/ProfileText.h"
 #include "shell/forms/DesignFont.h"
 #include "shell/record/ReportTexts.h"
+#include "shell/windows/WindowNames.h"
 
 #include <QApplication>
 #include <QDir>
@@ -42,7 +43,8 @@ std::vector<FormDesign> edition2Windows()
 bool isTranslatableCaption(const ControlDesign &control)
 {
     static const QRegularExpression digits(QStringLiteral("^\\d+$"));
-    return !control.caption.isEmpty() && !digits.match(control.caption).hasMatch() && control.name != "mnuLanguage";
+    return !control.caption.isEmpty() && !digits.match(control.caption).hasMatch()
+        && control.name != names::menu::LanguageEntries;
 }
 
 QString captionKey(const ControlDesign &control)
