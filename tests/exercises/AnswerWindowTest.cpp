@@ -17,8 +17,6 @@ using V = ScriptedValues;
 
 namespace {
 
-QColor paletteColour(int position) { return Feedback::fromBgr(Feedback::BackgroundPalette[position - 1]); }
-
 // The button of a region code, for a row's name.
 QString buttonName(int edition, int code)
 {
@@ -55,13 +53,6 @@ class AnswerWindowTest : public QObject {
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
-    void editions_data()
-    {
-        QTest::addColumn<int>("edition");
-        QTest::newRow("edition 1") << 1;
-        QTest::newRow("edition 2") << 2;
-    }
-
     void newWindowAsksOneQuestion_data()
     {
         QTest::addColumn<int>("edition");
@@ -89,7 +80,7 @@ private slots:
         QVERIFY(f.facesAsDesigned(form));
         QCOMPARE(f.countCaptions(form), (QStringList{"0", "0"}));
         QVERIFY(f.services.sounds.isEmpty());
-        QCOMPARE(form.backColor(), paletteColour(4));
+        QCOMPARE(form.backColor(), F::paletteColour(4));
         QCOMPARE(form.window()->geometry(), f.screen());
     }
 
@@ -131,7 +122,7 @@ private slots:
         QVERIFY(asking(f, form));
     }
 
-    void everyWrongClickCounts_data() { editions_data(); }
+    void everyWrongClickCounts_data() { F::addEditionRows(); }
     void everyWrongClickCounts()
     {
         QFETCH(int, edition);
@@ -210,7 +201,7 @@ private slots:
         QCOMPARE(f.visibleSlots(form), QList<int>{second});
         QVERIFY(asking(f, form));
         QVERIFY(f.smiling(form));  // a new question leaves the last face
-        QCOMPARE(form.backColor(), paletteColour(4));
+        QCOMPARE(form.backColor(), F::paletteColour(4));
     }
 
     // One wrong answer first, so that both counts go back to a plain zero.
@@ -302,14 +293,7 @@ private slots:
         QCOMPARE(f.window(2).isLoaded(), rightToMove != 0);
     }
 
-    void tenRightAnswersOpenTheNextExercise_data()
-    {
-        QTest::addColumn<int>("edition");
-        QTest::addColumn<int>("exercise");
-        for (int edition : {1, 2})
-            for (int exercise = 1; exercise <= 5; ++exercise)
-                QTest::addRow("edition %d, %d opens %d", edition, exercise, exercise + 1) << edition << exercise;
-    }
+    void tenRightAnswersOpenTheNextExercise_data() { F::addProgressionRows(1, 5); }
     void tenRightAnswersOpenTheNextExercise()
     {
         QFETCH(int, edition);
@@ -364,8 +348,8 @@ private slots:
         QSet<int> seen;
         for (int question = 0; question < 300; ++question) {
             const QList<int> shown = f.visibleSlots(form);
-            QVERIFY2(shown.size() == 1 && allowed.contains(shown.front()),
-                     qPrintable(QStringLiteral("shown: %1").arg(QVariant::fromValue(shown).toStringList().join(u','))));
+            QCOMPARE(shown.size(), 1);
+            QVERIFY2(allowed.contains(shown.front()), qPrintable(QStringLiteral("slot %1 shown").arg(shown.front())));
             seen.insert(shown.front());
             f.answerRight(form);
             F::click(form, names::exercise::Reset);  // stay in this exercise

@@ -20,6 +20,9 @@ constexpr int Rows = 5;
 // A question with every region in it, by row.
 QList<int> everyRegion(int edition) { return edition == 1 ? QList<int>{0, 1, 0, 1, 1} : QList<int>{0, 1, 2, 3, 1}; }
 
+// Exercise 6, asking that question.
+Form &openEveryRegion(F &f) { return f.open(6, f.rows(everyRegion(f.edition()))); }
+
 // The slots that show rows of these region codes.
 QList<int> slotsOf(const QList<int> &codes)
 {
@@ -31,13 +34,6 @@ QList<int> slotsOf(const QList<int> &codes)
 }
 
 int wrongFor(const F &f, int code) { return (code + 1) % f.regionCount(); }
-
-void addEditionRows()
-{
-    QTest::addColumn<int>("edition");
-    QTest::newRow("edition 1") << 1;
-    QTest::newRow("edition 2") << 2;
-}
 
 }  // namespace
 
@@ -144,7 +140,7 @@ private slots:
         F f(edition);
         const QList<int> codes = everyRegion(edition);
         const int right = codes[row - 1];
-        Form &form = f.open(6, f.rows(codes));
+        Form &form = openEveryRegion(f);
 
         for (int drop = 0; drop < 2; ++drop)
             F::drop(F::box(form, row), f.symbol(form, wrongFor(f, right)));
@@ -189,7 +185,7 @@ private slots:
         QFETCH(int, symbol);
         F f(edition);
         const QList<int> codes = everyRegion(edition);
-        Form &form = f.open(6, f.rows(codes));
+        Form &form = openEveryRegion(f);
         F::drop(F::box(form, 2), f.symbol(form, codes[1]));
         F::drop(F::box(form, 3), f.symbol(form, wrongFor(f, codes[2])));  // the face frowns
         const QStringList sounds = f.services.sounds;
@@ -205,13 +201,13 @@ private slots:
         QVERIFY(!F::box(form, 2).isEnabled());
     }
 
-    void avantiOpensAtTheFifthRightDrop_data() { addEditionRows(); }
+    void avantiOpensAtTheFifthRightDrop_data() { F::addEditionRows(); }
     void avantiOpensAtTheFifthRightDrop()
     {
         QFETCH(int, edition);
         F f(edition);
         const QList<int> codes = everyRegion(edition);
-        Form &form = f.open(6, f.rows(codes));
+        Form &form = openEveryRegion(f);
         int dropped = 0;
         for (int row : {3, 1, 5, 2, 4}) {
             F::drop(F::box(form, row), f.symbol(form, wrongFor(f, codes[row - 1])));
@@ -227,12 +223,12 @@ private slots:
             QVERIFY(!F::box(form, row).isEnabled());
     }
 
-    void avantiClearsTheTableBeforeTheNewQuestion_data() { addEditionRows(); }
+    void avantiClearsTheTableBeforeTheNewQuestion_data() { F::addEditionRows(); }
     void avantiClearsTheTableBeforeTheNewQuestion()
     {
         QFETCH(int, edition);
         F f(edition);
-        Form &form = f.open(6, f.rows(everyRegion(edition)));
+        Form &form = openEveryRegion(f);
         f.answerRight(form);
 
         QList<bool> clearAtDraws;
@@ -249,14 +245,7 @@ private slots:
         QCOMPARE(f.loadedWindows(), QStringList{form.name()});
     }
 
-    void twoFaultlessQuestionsOpenTheNextExercise_data()
-    {
-        QTest::addColumn<int>("edition");
-        QTest::addColumn<int>("exercise");
-        for (int edition : {1, 2})
-            for (int exercise = 6; exercise <= 9; ++exercise)
-                QTest::addRow("edition %d, %d opens %d", edition, exercise, exercise + 1) << edition << exercise;
-    }
+    void twoFaultlessQuestionsOpenTheNextExercise_data() { F::addProgressionRows(6, 9); }
     void twoFaultlessQuestionsOpenTheNextExercise()
     {
         QFETCH(int, edition);
@@ -286,7 +275,7 @@ private slots:
         QCOMPARE(f.score(form).correct(), 10);
     }
 
-    void exerciseTenNeverOpensAnother_data() { addEditionRows(); }
+    void exerciseTenNeverOpensAnother_data() { F::addEditionRows(); }
     void exerciseTenNeverOpensAnother()
     {
         QFETCH(int, edition);
@@ -303,13 +292,13 @@ private slots:
     }
 
     // A reset in the middle of a table keeps what the table shows.
-    void resetKeepsTheTable_data() { addEditionRows(); }
+    void resetKeepsTheTable_data() { F::addEditionRows(); }
     void resetKeepsTheTable()
     {
         QFETCH(int, edition);
         F f(edition);
         const QList<int> codes = everyRegion(edition);
-        Form &form = f.open(6, f.rows(codes));
+        Form &form = openEveryRegion(f);
         F::drop(F::box(form, 1), f.symbol(form, codes[0]));
         F::drop(F::box(form, 2), f.symbol(form, wrongFor(f, codes[1])));
 
@@ -327,13 +316,13 @@ private slots:
 
     // A reset once every row is right keeps "avanti", which then asks anew
     // in the same window.
-    void resetWithAllRowsRightKeepsAvanti_data() { addEditionRows(); }
+    void resetWithAllRowsRightKeepsAvanti_data() { F::addEditionRows(); }
     void resetWithAllRowsRightKeepsAvanti()
     {
         QFETCH(int, edition);
         F f(edition);
         const QList<int> codes = everyRegion(edition);
-        Form &form = f.open(6, f.rows(codes));
+        Form &form = openEveryRegion(f);
         f.answerRight(form);
 
         F::click(form, names::exercise::Reset);

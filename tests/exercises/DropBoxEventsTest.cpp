@@ -111,12 +111,7 @@ class DropBoxEventsTest : public QObject {
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
-    void onlyTheDropBoxesTakeDrops_data()
-    {
-        QTest::addColumn<int>("edition");
-        QTest::newRow("edition 1") << 1;
-        QTest::newRow("edition 2") << 2;
-    }
+    void onlyTheDropBoxesTakeDrops_data() { F::addEditionRows(); }
     void onlyTheDropBoxesTakeDrops()
     {
         QFETCH(int, edition);

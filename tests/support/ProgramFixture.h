@@ -180,11 +180,14 @@ public:
     }
     // Answers the open question right, as the child reads it from the
     // screen: the one item's button, or a drop on every row still open.
-    // Returns the number of right answers given.
+    // Returns the number of right answers given (none while no item shows).
     int answerRight(const Form &form) const
     {
         if (isAnswerWindow(form)) {
-            click(answerButton(form, shownRegions(form).front().second));
+            const auto shown = shownRegions(form);
+            if (shown.empty())
+                return 0;
+            click(answerButton(form, shown.front().second));
             return 1;
         }
         int given = 0;
@@ -238,12 +241,22 @@ public:
         for (int n = first; n <= last; ++n)
             QTest::addRow("exercise %d", n) << n;
     }
-    // Test rows "exercise n opens n + 1" for n from first to last.
+    // Test rows "edition 1" and "edition 2".
+    static void addEditionRows()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::newRow("edition 1") << 1;
+        QTest::newRow("edition 2") << 2;
+    }
+    // Test rows "edition e, n opens n + 1" for both editions and n from
+    // first to last.
     static void addProgressionRows(int first, int last)
     {
+        QTest::addColumn<int>("edition");
         QTest::addColumn<int>("exercise");
-        for (int exercise = first; exercise <= last; ++exercise)
-            QTest::addRow("exercise %d opens %d", exercise, exercise + 1) << exercise;
+        for (int edition : {1, 2})
+            for (int exercise = first; exercise <= last; ++exercise)
+                QTest::addRow("edition %d, %d opens %d", edition, exercise, exercise + 1) << edition << exercise;
     }
 
     static Control &control(const Form &form, const QString &name, int index = -1)
@@ -335,6 +348,8 @@ public:
     {
         return {caption(form, names::exercise::RightCount), caption(form, names::exercise::WrongCount)};
     }
+    // The background colour at `position` (1..18) of the palette.
+    static QColor paletteColour(int position) { return Feedback::fromBgr(Feedback::BackgroundPalette[position - 1]); }
     // The screen the windows cover, in pixels.
     QRect screen() const { return {QPoint(0, 0), (services.screen / Control::TwipsPerPixel).toSize()}; }
 

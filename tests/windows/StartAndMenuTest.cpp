@@ -13,19 +13,6 @@ using namespace zorbatel::testing;
 using F = ProgramFixture;
 using V = ScriptedValues;
 
-namespace {
-
-QColor paletteColour(int position) { return Feedback::fromBgr(Feedback::BackgroundPalette[position - 1]); }
-
-void addEditionRows()
-{
-    QTest::addColumn<int>("edition");
-    QTest::newRow("edition 1") << 1;
-    QTest::newRow("edition 2") << 2;
-}
-
-}  // namespace
-
 class StartAndMenuTest : public QObject {
     Q_OBJECT
 
@@ -53,10 +40,10 @@ private slots:
 
         QCOMPARE(f.loadedWindows(), QStringList{names::StartWindow});
         QCOMPARE(f.startWindow().window()->geometry(), f.screen());
-        QCOMPARE(f.startWindow().backColor(), paletteColour(5));
+        QCOMPARE(f.startWindow().backColor(), F::paletteColour(5));
     }
 
-    void startButtonOpensTheMenu_data() { addEditionRows(); }
+    void startButtonOpensTheMenu_data() { F::addEditionRows(); }
     void startButtonOpensTheMenu()
     {
         QFETCH(int, edition);
