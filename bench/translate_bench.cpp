@@ -41,8 +41,8 @@ FormDesign largestWindow()
 QByteArray translationFile()
 {
     QByteArray bytes;
-    auto section = [&bytes](const QString &name, const FormDesign &design) {
-        bytes += "[" + name.toUtf8() + "]\r\n";
+    auto section = [&bytes](const FormDesign &design) {
+        bytes += "[" + design.name.toUtf8() + "]\r\n";
         for (const ControlDesign &control : design.controls) {
             const QByteArray key =
                 (control.index >= 0 ? QStringLiteral("%1(%2)").arg(control.name).arg(control.index) : control.name)
@@ -52,8 +52,7 @@ QByteArray translationFile()
         }
     };
     for (int number = 1; number <= edition2::ExerciseCount; ++number)
-        section(QStringLiteral("FormZorbatel%1").arg(number),
-                edition2::exerciseWindowDesign(edition2::exercise(number)));
+        section(edition2::exerciseWindowDesign(edition2::exercise(number)));
     bytes += "[Strings]\r\n";
     for (int id = 1; bytes.size() < FileSize; ++id)
         bytes += QByteArray::number(id).rightJustified(4, '0') + "=\"A program string of some length\"\r\n";

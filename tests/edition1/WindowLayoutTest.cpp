@@ -2,6 +2,8 @@
 
 #include "tests/support/ProgramFixture.h"
 
+#include "edition1/exercises/ExerciseNames1.h"
+
 #include <QtTest>
 
 #include <memory>
@@ -12,26 +14,33 @@ using zorbatel::testing::ProgramFixture;
 namespace {
 
 using F = ProgramFixture;
+namespace exercise = names::exercise;
+namespace own = names::edition1;
 
 constexpr int SunkenBorder = 2;                       // pixels
 const QRect DesignArea(0, 0, 11970 / 15, 8655 / 15);  // pixels
+
+// The key of a member of a control array, "Name(index)".
+QString member(const QString &name, int index) { return QStringLiteral("%1(%2)").arg(name).arg(index); }
 
 // The controls a child aims at or looks at; none may cover another, but the
 // rules of the grid cross each other.
 QStringList separateControls(const ExerciseRules &spec)
 {
-    QStringList keys{QStringLiteral("Picture1"), QStringLiteral("Command2"), QStringLiteral("ComandoIconaSi")};
+    QStringList keys{own::Drawing, exercise::GoOn, exercise::RightFace};
     if (spec.kind == ExerciseKind::AnswerButtons) {
-        keys << QStringLiteral("BtDentro") << QStringLiteral("BtFuori") << QStringLiteral("Picture2(0)");
+        keys << own::InsideButton << own::OutsideButton << member(own::EchoBoxes, 0);
         return keys;
     }
-    keys << QStringLiteral("Image1") << QStringLiteral("Image2") << QStringLiteral("Line1");
+    keys << own::InsideSymbol << own::OutsideSymbol << exercise::ColumnRule;
     for (int r = 1; r <= 5; ++r)
-        keys << QStringLiteral("Picture2(%1)").arg(r) << QStringLiteral("Image3(%1)").arg(r);
+        keys << member(exercise::RowItems, r) << member(exercise::DropBoxes, r);
     for (int i = 0; i <= 5; ++i)
-        keys << QStringLiteral("Line2(%1)").arg(i);
+        keys << member(exercise::RowRules, i);
     return keys;
 }
+
+bool isRule(const QString &key) { return key == exercise::ColumnRule || key.startsWith(exercise::RowRules + u'('); }
 
 QRect geometryOf(const Form &window, const QString &key)
 {
@@ -73,10 +82,10 @@ private Q_SLOTS:
     {
         QFETCH(int, exercise);
         Form &w = f->showWindow(exercise);
-        QWidget *drawing = F::control(w, QStringLiteral("Picture1")).widget();
+        QWidget *drawing = F::control(w, own::Drawing).widget();
         const QRect inner = drawing->rect().adjusted(SunkenBorder, SunkenBorder, -SunkenBorder, -SunkenBorder);
         for (const SlotPlace &slot : f->editionObject().exercise(exercise).slotTable) {
-            QWidget *box = F::control(w, QStringLiteral("PictureDentro"), slot.number).widget();
+            QWidget *box = F::control(w, exercise::Slots, slot.number).widget();
             const QString which = QStringLiteral("slot %1").arg(slot.number);
             QCOMPARE(box->parentWidget(), drawing);
             QCOMPARE(box->pos() - inner.topLeft(), QPoint(qRound(slot.left / 15.0), qRound(slot.top / 15.0)));
@@ -93,7 +102,6 @@ private Q_SLOTS:
             if (c->widget() && !c->container())
                 QVERIFY2(DesignArea.contains(c->widget()->geometry()), qPrintable(c->key()));
         const QStringList keys = separateControls(f->editionObject().exercise(exercise));
-        auto isRule = [](const QString &key) { return key.startsWith(QLatin1String("Line")); };
         for (int i = 0; i < keys.size(); ++i)
             for (int j = i + 1; j < keys.size(); ++j)
                 QVERIFY2((isRule(keys[i]) && isRule(keys[j]))

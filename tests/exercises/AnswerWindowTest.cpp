@@ -1,50 +1,48 @@
-// The answer-button windows of edition 2 (exercises 1 to 5), driven through
-// their real controls.
+// The answer-button windows (exercises 1 to 5) of both editions, driven
+// through their real controls: edition 1 asks inside or outside with two
+// buttons, edition 2 asks one of four regions.
 
 #include "tests/support/ProgramFixture.h"
 
-#include "shell/AuthorCredit.h"
-#include "shell/exercise/DragDropWindow.h"
+#include "edition1/exercises/ExerciseNames1.h"
+#include "edition2/exercises/ExerciseNames2.h"
 
-#include <QApplication>
+#include <QSet>
 #include <QStandardPaths>
 
 using namespace zorbatel;
 using namespace zorbatel::testing;
+using F = ProgramFixture;
 using V = ScriptedValues;
 
 namespace {
 
-const QStringList Buttons{QStringLiteral("BtFuori"), QStringLiteral("BtDentroRosso"), QStringLiteral("BtDentroBlu"),
-                          QStringLiteral("BtDentroEntrambi")};
-const QString Avanti = QStringLiteral("Command2");
-const QString Echo = QStringLiteral("Image2");
-
-QString rightButton(int slot) { return Buttons[(slot - 1) / 5]; }
+// The button of a region code, for a row's name.
+QString buttonName(int edition, int code)
+{
+    if (edition == 1)
+        return code == 0 ? names::edition1::InsideButton : names::edition1::OutsideButton;
+    return names::edition2::AnswerButtons.at(static_cast<size_t>(code));
+}
 
 int shownSlot(const Form &form)
 {
-    const QList<int> shown = ProgramFixture::visibleSlots(form);
-    if (shown.size() != 1)
-        qFatal("%s shows %d items", qPrintable(form.name()), int(shown.size()));
-    return *shown.begin();
+    const QList<int> shown = F::visibleSlots(form);
+    return shown.size() == 1 ? shown.front() : 0;
 }
 
-void answerRight(const Form &form) { ProgramFixture::click(form, rightButton(shownSlot(form))); }
-
-bool buttonsEnabled(const Form &form, bool enabled)
+bool buttonsEnabled(const F &f, const Form &form, bool enabled)
 {
-    for (const QString &name : Buttons)
-        if (ProgramFixture::control(form, name).isEnabled() != enabled)
+    for (int code = 0; code < f.regionCount(); ++code)
+        if (f.answerButton(form, code).isEnabled() != enabled)
             return false;
     return true;
 }
 
-// Asking: the four answers open, "avanti" shut, no echo.
-bool asking(const Form &form)
+// Asking: every answer open, "avanti" shut, no answer repeated.
+bool asking(const F &f, const Form &form)
 {
-    return buttonsEnabled(form, true) && !ProgramFixture::control(form, Avanti).isEnabled()
-        && ProgramFixture::control(form, Echo).picture().isEmpty();
+    return buttonsEnabled(f, form, true) && !F::enabled(form, names::exercise::GoOn) && f.echoedAnswer(form).isEmpty();
 }
 
 }  // namespace
@@ -57,307 +55,307 @@ private slots:
 
     void newWindowAsksOneQuestion_data()
     {
+        QTest::addColumn<int>("edition");
         QTest::addColumn<int>("exercise");
         QTest::addColumn<int>("slot");
-        QTest::newRow("exercise 1") << 1 << 17;
-        QTest::newRow("exercise 2") << 2 << 9;
-        QTest::newRow("exercise 3") << 3 << 12;
-        QTest::newRow("exercise 4, slot at the drawing's top edge") << 4 << 4;
-        QTest::newRow("exercise 5") << 5 << 20;
+        for (int exercise = 1; exercise <= 5; ++exercise)
+            QTest::addRow("edition 1, exercise %d", exercise) << 1 << exercise << 7;
+        QTest::newRow("edition 2, exercise 1") << 2 << 1 << 17;
+        QTest::newRow("edition 2, exercise 2") << 2 << 2 << 9;
+        QTest::newRow("edition 2, exercise 3") << 2 << 3 << 12;
+        QTest::newRow("edition 2, exercise 4, slot at the drawing's top edge") << 2 << 4 << 4;
+        QTest::newRow("edition 2, exercise 5") << 2 << 5 << 20;
     }
 
     void newWindowAsksOneQuestion()
     {
+        QFETCH(int, edition);
         QFETCH(int, exercise);
         QFETCH(int, slot);
-        ProgramFixture f;
-        Form &form = f.open(exercise, {V::slot(slot)});
+        F f(edition);
+        Form &form = f.open(exercise, f.showing(exercise, {slot}), V::colour(4));
 
         QCOMPARE(f.visibleSlots(form), QList<int>{slot});
-        QVERIFY(asking(form));
-        QVERIFY(f.smiling(form));
-        QCOMPARE(f.caption(form, QStringLiteral("EtichettaEsatti")), QStringLiteral("0"));
-        QCOMPARE(f.caption(form, QStringLiteral("EtichettaErrati")), QStringLiteral("0"));
+        QVERIFY(asking(f, form));
+        QVERIFY(f.facesAsDesigned(form));
+        QCOMPARE(f.countCaptions(form), (QStringList{"0", "0"}));
         QVERIFY(f.services.sounds.isEmpty());
+        QCOMPARE(form.backColor(), F::paletteColour(4));
+        QCOMPARE(form.window()->geometry(), f.screen());
     }
 
-    void slotsAndRightButtons_data()
+    // The first and last slot of every region, with the region's answer.
+    void slotsAndRightAnswers_data()
     {
+        QTest::addColumn<int>("edition");
         QTest::addColumn<int>("slot");
-        for (int slot : {1, 5, 6, 10, 11, 15, 16, 20})
-            QTest::addRow("slot %d, %s", slot, qPrintable(rightButton(slot))) << slot;
+        QTest::addColumn<int>("right");
+        const struct {
+            int edition, slot, right;
+        } cases[] = {{1, 1, 0}, {1, 15, 0}, {1, 16, 1}, {1, 30, 1}, {2, 1, 0},  {2, 5, 0},
+                     {2, 6, 1}, {2, 10, 1}, {2, 11, 2}, {2, 15, 2}, {2, 16, 3}, {2, 20, 3}};
+        for (const auto &c : cases)
+            QTest::addRow("edition %d, slot %d, %s", c.edition, c.slot, qPrintable(buttonName(c.edition, c.right)))
+                << c.edition << c.slot << c.right;
     }
 
-    void wrongAnswersKeepTheQuestionOpen_data() { slotsAndRightButtons_data(); }
-
+    void wrongAnswersKeepTheQuestionOpen_data() { slotsAndRightAnswers_data(); }
     void wrongAnswersKeepTheQuestionOpen()
     {
+        QFETCH(int, edition);
         QFETCH(int, slot);
-        ProgramFixture f;
-        Form &form = f.open(1, {V::slot(slot)});
+        QFETCH(int, right);
+        F f(edition);
+        Form &form = f.open(1, f.showing(1, {slot}));
 
-        for (const QString &button : Buttons)
-            if (button != rightButton(slot))
-                f.click(form, button);
+        for (int code = 0; code < f.regionCount(); ++code)
+            if (code != right)
+                F::click(f.answerButton(form, code));
 
-        QCOMPARE(f.score(form).wrong(), 3);
+        const int wrong = f.regionCount() - 1;
+        QCOMPARE(f.score(form).wrong(), wrong);
         QCOMPARE(f.score(form).correct(), 0);
-        QCOMPARE(f.caption(form, QStringLiteral("EtichettaErrati")), QStringLiteral(" 3"));
-        QCOMPARE(f.caption(form, QStringLiteral("EtichettaEsatti")), QStringLiteral("0"));
-        QCOMPARE(f.services.sounds, QStringList(3, f.failureSound()));
+        QCOMPARE(f.countCaptions(form), (QStringList{"0", QStringLiteral(" %1").arg(wrong)}));
+        QCOMPARE(f.services.sounds, QStringList(wrong, f.failureSound()));
         QVERIFY(f.frowning(form));
         QCOMPARE(f.visibleSlots(form), QList<int>{slot});
-        QVERIFY(asking(form));
+        QVERIFY(asking(f, form));
     }
 
-    void rightAnswerEndsTheQuestion_data() { slotsAndRightButtons_data(); }
+    void everyWrongClickCounts_data() { F::addEditionRows(); }
+    void everyWrongClickCounts()
+    {
+        QFETCH(int, edition);
+        F f(edition);
+        Form &form = f.open(1, f.showing(1, {3}));
+        for (int click = 0; click < 3; ++click)
+            f.answerWrong(form);  // the same button each time
 
+        QCOMPARE(f.countCaptions(form), (QStringList{"0", " 3"}));
+        QCOMPARE(f.services.sounds, QStringList(3, f.failureSound()));
+        f.answerRight(form);
+        QCOMPARE(f.countCaptions(form), (QStringList{" 1", " 3"}));
+    }
+
+    void rightAnswerEndsTheQuestion_data() { slotsAndRightAnswers_data(); }
     void rightAnswerEndsTheQuestion()
     {
+        QFETCH(int, edition);
         QFETCH(int, slot);
-        ProgramFixture f;
-        Form &form = f.open(1, {V::slot(slot)});
-        const QString right = rightButton(slot);
-        const QString wrong = Buttons[(Buttons.indexOf(right) + 1) % 4];
-        f.click(form, wrong);
+        QFETCH(int, right);
+        F f(edition);
+        Form &form = f.open(1, f.showing(1, {slot}));
+        F::click(f.answerButton(form, (right + 1) % f.regionCount()));
 
         f.values.queue({V::sound(3)});
-        f.click(form, right);
+        F::click(f.answerButton(form, right));
 
         QCOMPARE(f.score(form).correct(), 1);
-        QCOMPARE(f.caption(form, QStringLiteral("EtichettaEsatti")), QStringLiteral(" 1"));
-        QCOMPARE(f.caption(form, QStringLiteral("EtichettaErrati")), QStringLiteral(" 1"));
+        QCOMPARE(f.countCaptions(form), (QStringList{" 1", " 1"}));
         QVERIFY(f.smiling(form));
         QCOMPARE(f.services.sounds, (QStringList{f.failureSound(), f.successSound(3)}));
-        QVERIFY(buttonsEnabled(form, false));
-        QVERIFY(f.control(form, Avanti).isEnabled());
-        QCOMPARE(f.control(form, Echo).picture(), f.control(form, right).picture());
-        QVERIFY(!f.control(form, Echo).picture().isEmpty());
+        QVERIFY(buttonsEnabled(f, form, false));
+        QVERIFY(F::enabled(form, names::exercise::GoOn));
+        QVERIFY(!f.answerButton(form, right).picture().isEmpty());
+        QCOMPARE(f.echoedAnswer(form), f.answerButton(form, right).picture());
 
-        // No answer can be scored twice for one question.
-        for (const QString &button : Buttons)
-            f.click(form, button);
+        // No answer can be scored twice for one question: not with the
+        // buttons shut, nor by a click that reached the window past them.
+        for (int code = 0; code < f.regionCount(); ++code) {
+            F::click(f.answerButton(form, code));
+            emit f.answerButton(form, code).clicked();
+        }
         QCOMPARE(f.score(form).correct(), 1);
         QCOMPARE(f.score(form).wrong(), 1);
         QCOMPARE(f.services.sounds.size(), 2);
+        QVERIFY(f.smiling(form));
         QCOMPARE(f.visibleSlots(form), QList<int>{slot});
     }
 
     void avantiHidesTheOldItemBeforeTheNewDraw_data()
     {
+        QTest::addColumn<int>("edition");
         QTest::addColumn<int>("first");
         QTest::addColumn<int>("second");
-        QTest::newRow("another slot") << 3 << 18;
-        QTest::newRow("the same slot again") << 3 << 3;
+        for (int edition : {1, 2}) {
+            QTest::addRow("edition %d, another slot", edition) << edition << 3 << 18;
+            QTest::addRow("edition %d, the same slot again", edition) << edition << 3 << 3;
+        }
     }
-
     void avantiHidesTheOldItemBeforeTheNewDraw()
     {
+        QFETCH(int, edition);
         QFETCH(int, first);
         QFETCH(int, second);
-        ProgramFixture f;
-        Form &form = f.open(1, {V::slot(first)});
-        answerRight(form);
+        F f(edition);
+        Form &form = f.open(1, f.showing(1, {first}));
+        f.answerRight(form);
 
         QList<QList<int>> shownAtDraws;
         f.values.onDraw = [&] { shownAtDraws << f.visibleSlots(form); };
-        f.nextQuestion({V::slot(second)});
-        f.click(form, Avanti);
+        f.nextQuestion(f.showing(1, {second}), V::colour(4));
+        F::goOn(form);
         f.values.onDraw = nullptr;
 
-        QCOMPARE(shownAtDraws, QList<QList<int>>(2, QList<int>{}));
+        QCOMPARE(shownAtDraws, QList<QList<int>>(2, QList<int>{}));  // the colour, then the slot
         QCOMPARE(f.visibleSlots(form), QList<int>{second});
-        QVERIFY(asking(form));
+        QVERIFY(asking(f, form));
         QVERIFY(f.smiling(form));  // a new question leaves the last face
+        QCOMPARE(form.backColor(), F::paletteColour(4));
     }
 
+    // One wrong answer first, so that both counts go back to a plain zero.
+    void resetWhileAnsweredTouchesOnlyTheCounts_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<int>("rightAnswers");
+        for (int edition : {1, 2}) {
+            QTest::addRow("edition %d, one right answer", edition) << edition << 1;
+            QTest::addRow("edition %d, enough to move on", edition) << edition << 11;
+        }
+    }
     void resetWhileAnsweredTouchesOnlyTheCounts()
     {
-        ProgramFixture f;
+        QFETCH(int, edition);
+        QFETCH(int, rightAnswers);
+        F f(edition);
         Form &form = f.open(1);
-        for (int question = 1; question < 10; ++question) {
-            answerRight(form);
-            f.click(form, Avanti);
+        f.answerWrong(form);
+        for (int answer = 1; answer < rightAnswers; ++answer) {
+            f.answerRight(form);
+            F::goOn(form);
         }
-        answerRight(form);  // ten right: "avanti" would open exercise 2
+        f.answerRight(form);
         const int slot = shownSlot(form);
-        const QString echo = f.control(form, Echo).picture();
+        const QString echo = f.echoedAnswer(form);
 
-        f.click(form, QStringLiteral("MenuAzzera"));
+        F::click(form, names::exercise::Reset);
 
         QCOMPARE(f.score(form).correct(), 0);
         QCOMPARE(f.score(form).wrong(), 0);
-        QCOMPARE(f.caption(form, QStringLiteral("EtichettaEsatti")), QStringLiteral("0"));
-        QCOMPARE(f.caption(form, QStringLiteral("EtichettaErrati")), QStringLiteral("0"));
+        QCOMPARE(f.countCaptions(form), (QStringList{"0", "0"}));
         QCOMPARE(shownSlot(form), slot);
-        QVERIFY(buttonsEnabled(form, false));
-        QVERIFY(f.control(form, Avanti).isEnabled());
-        QCOMPARE(f.control(form, Echo).picture(), echo);
+        QVERIFY(buttonsEnabled(f, form, false));
+        QVERIFY(F::enabled(form, names::exercise::GoOn));
+        QVERIFY(!echo.isEmpty());
+        QCOMPARE(f.echoedAnswer(form), echo);
         QVERIFY(f.smiling(form));
 
-        f.click(form, Avanti);
+        F::goOn(form);
 
-        QCOMPARE(f.loadedWindows(), QStringList{QStringLiteral("FormZorbatel1")});
-        QVERIFY(asking(form));
+        QCOMPARE(f.loadedWindows(), QStringList{names::exerciseWindow(1)});
+        QVERIFY(asking(f, form));
         QCOMPARE(f.visibleSlots(form).size(), 1);
+        f.answerRight(form);
+        QCOMPARE(f.countCaptions(form), (QStringList{" 1", "0"}));
     }
 
-    void tenRightAnswersOpenTheNextExercise_data() { ProgramFixture::addProgressionRows(1, 5); }
+    // Wrong answers come first, then right answers each followed by
+    // "avanti": the window moves on exactly at the given right answer.
+    void progression_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<int>("wrong");
+        QTest::addColumn<int>("rightToMove");  // 0: never
+        const struct {
+            const char *name;
+            int wrong, rightToMove;
+        } cases[] = {
+            {"10 right, 0 wrong", 0, 10},
+            {"12 right, 2 wrong (11 stays)", 2, 12},
+            {"16 right, 3 wrong (11 stays)", 3, 16},
+            {"17 right, 4 wrong", 4, 17},
+            {"25 right, 5 wrong", 5, 25},
+            {"26 right, 6 wrong", 6, 26},
+            {"7 wrong: never", 7, 0},
+        };
+        for (int edition : {1, 2})
+            for (const auto &c : cases)
+                QTest::addRow("edition %d, %s", edition, c.name) << edition << c.wrong << c.rightToMove;
+    }
+    void progression()
+    {
+        QFETCH(int, edition);
+        QFETCH(int, wrong);
+        QFETCH(int, rightToMove);
+        F f(edition);
+        Form &form = f.open(1);
+        for (int answer = 0; answer < wrong; ++answer)
+            f.answerWrong(form);
+        const int answers = rightToMove ? rightToMove : 45;
+        for (int right = 1; right <= answers; ++right) {
+            f.answerRight(form);
+            F::goOn(form);
+            QCOMPARE(form.isLoaded(), right != rightToMove);
+            if (!form.isLoaded())
+                break;
+        }
+        QCOMPARE(f.window(2).isLoaded(), rightToMove != 0);
+    }
 
+    void tenRightAnswersOpenTheNextExercise_data() { F::addProgressionRows(1, 5); }
     void tenRightAnswersOpenTheNextExercise()
     {
+        QFETCH(int, edition);
         QFETCH(int, exercise);
-        ProgramFixture f;
+        F f(edition);
         Form &form = f.open(exercise);
-        const QString self = QStringLiteral("FormZorbatel%1").arg(exercise);
         for (int question = 1; question < 10; ++question) {
-            answerRight(form);
-            f.click(form, Avanti);
-            QCOMPARE(f.loadedWindows(), QStringList{self});
+            f.answerRight(form);
+            F::goOn(form);
+            QCOMPARE(f.loadedWindows(), QStringList{form.name()});
         }
-        answerRight(form);
-        f.click(form, Avanti);
+        f.answerRight(form);
+        F::goOn(form);
 
         Form &next = f.window(exercise + 1);
         QCOMPARE(f.loadedWindows(), QStringList{next.name()});
-        const qsizetype itemsPerQuestion = dynamic_cast<DragDropWindow *>(&next) ? 5 : 1;
+        const qsizetype itemsPerQuestion = exercise + 1 <= 5 ? 1 : 5;  // exercise 6 asks a table
         QCOMPARE(f.visibleSlots(next).size(), itemsPerQuestion);
+        QCOMPARE(f.countCaptions(next), (QStringList{"0", "0"}));
         // Closing keeps the counts: they show again when the window opens again.
         form.show();
         QCOMPARE(f.score(form).correct(), 10);
     }
 
-    void excludedRegionIsNeverShown_data()
+    // Every slot of the regions an exercise asks about shows in time, and
+    // nothing else ever does (edition 1 designs a slot 0 that never shows).
+    void onlyTheAskedSlotsShow_data()
     {
+        QTest::addColumn<int>("edition");
         QTest::addColumn<int>("exercise");
-        QTest::addColumn<int>("firstExcluded");
-        QTest::newRow("exercise 1 shows all") << 1 << 0;
-        QTest::newRow("exercise 2 never inside blue only") << 2 << 11;
-        QTest::newRow("exercise 3 never inside red only") << 3 << 6;
+        QTest::addColumn<int>("slotCount");
+        QTest::addColumn<int>("firstExcluded");  // 0: none, else five slots from it
+        for (int exercise = 1; exercise <= 5; ++exercise)
+            QTest::addRow("edition 1, exercise %d shows all", exercise) << 1 << exercise << 30 << 0;
+        QTest::newRow("edition 2, exercise 1 shows all") << 2 << 1 << 20 << 0;
+        QTest::newRow("edition 2, exercise 2 never inside blue only") << 2 << 2 << 20 << 11;
+        QTest::newRow("edition 2, exercise 3 never inside red only") << 2 << 3 << 20 << 6;
     }
-
-    void excludedRegionIsNeverShown()
+    void onlyTheAskedSlotsShow()
     {
+        QFETCH(int, edition);
         QFETCH(int, exercise);
+        QFETCH(int, slotCount);
         QFETCH(int, firstExcluded);
         QSet<int> allowed;
-        for (int slot = 1; slot <= 20; ++slot)
+        for (int slot = 1; slot <= slotCount; ++slot)
             if (firstExcluded == 0 || slot < firstExcluded || slot > firstExcluded + 4)
                 allowed.insert(slot);
 
-        ProgramFixture f;
+        F f(edition);
         Form &form = f.open(exercise);
         QSet<int> seen;
         for (int question = 0; question < 300; ++question) {
-            const int slot = shownSlot(form);
-            QVERIFY2(allowed.contains(slot), qPrintable(QStringLiteral("slot %1 shown").arg(slot)));
-            seen.insert(slot);
-            answerRight(form);
-            f.click(form, QStringLiteral("MenuAzzera"));  // stay in this exercise
-            f.click(form, Avanti);
+            const QList<int> shown = f.visibleSlots(form);
+            QCOMPARE(shown.size(), 1);
+            QVERIFY2(allowed.contains(shown.front()), qPrintable(QStringLiteral("slot %1 shown").arg(shown.front())));
+            seen.insert(shown.front());
+            f.answerRight(form);
+            F::click(form, names::exercise::Reset);  // stay in this exercise
+            F::goOn(form);
         }
         QCOMPARE(seen, allowed);
-    }
-
-    void returnToMenuAndBack()
-    {
-        ProgramFixture f;
-        Form &form = f.open(4, {V::slot(2)});
-        f.click(form, QStringLiteral("BtDentroBlu"));
-        answerRight(form);
-        f.nextQuestion({V::slot(19)});
-        f.click(form, Avanti);
-        answerRight(form);
-
-        f.services.answers = {MessageAnswer::Yes};
-        f.click(form, QStringLiteral("mnuEsci"));
-
-        QVERIFY(!f.services.messages.empty());  // the menu may add its missing-language notice
-        const zorbatel::Message &question = f.services.messages.front();
-        QCOMPARE(question.title, QStringLiteral("Zorbatel - intersezione"));
-        QCOMPARE(question.buttons, MessageButtons::YesNo);
-        QCOMPARE(question.icon, MessageIcon::Question);
-        QCOMPARE(f.loadedWindows(), QStringList{QStringLiteral("FormMenu")});
-
-        f.values.queue({V::AnyColour, V::AnyColour, V::slot(14)});
-        f.click(f.menu(), QStringLiteral("Command5"));  // "ZORBATEL 4"
-
-        QCOMPARE(f.loadedWindows(), QStringList{QStringLiteral("FormZorbatel4")});
-        QCOMPARE(f.caption(form, QStringLiteral("EtichettaEsatti")), QStringLiteral("2"));
-        QCOMPARE(f.caption(form, QStringLiteral("EtichettaErrati")), QStringLiteral("1"));
-        QCOMPARE(f.visibleSlots(form), QList<int>{14});
-        QVERIFY(asking(form));
-    }
-
-    void noToReturnToMenuChangesNothing()
-    {
-        ProgramFixture f;
-        Form &form = f.open(2, {V::slot(7)});
-        f.click(form, QStringLiteral("BtFuori"));
-        const int draws = f.values.draws();
-
-        f.services.answers = {MessageAnswer::No};
-        f.click(form, QStringLiteral("mnuEsci"));
-
-        QCOMPARE(f.services.messages.size(), size_t(1));
-        QCOMPARE(f.loadedWindows(), QStringList{QStringLiteral("FormZorbatel2")});
-        QCOMPARE(f.values.draws(), draws);
-        QCOMPARE(f.visibleSlots(form), QList<int>{7});
-        QCOMPARE(f.caption(form, QStringLiteral("EtichettaErrati")), QStringLiteral(" 1"));
-        QVERIFY(f.frowning(form));
-        QVERIFY(asking(form));
-    }
-
-    // Closing a message box gives the window back its activation; that
-    // must not count as an opening.
-    void reactivationAsksNoNewQuestion_data()
-    {
-        QTest::addColumn<int>("exercise");
-        QTest::newRow("answer window") << 1;
-        QTest::newRow("drag-and-drop window") << 6;
-    }
-
-    void reactivationAsksNoNewQuestion()
-    {
-        QFETCH(int, exercise);
-        ProgramFixture f;
-        Form &form = f.open(exercise);
-        const QList<int> shown = f.visibleSlots(form);
-        const QColor colour = form.backColor();
-        const int draws = f.values.draws();
-
-        for (QEvent::Type type : {QEvent::WindowDeactivate, QEvent::WindowActivate, QEvent::ActivationChange}) {
-            QEvent event(type);
-            QCoreApplication::sendEvent(form.window(), &event);
-        }
-        QApplication::setActiveWindow(nullptr);
-        QApplication::setActiveWindow(form.window());
-        QCoreApplication::processEvents();
-
-        QCOMPARE(f.values.draws(), draws);
-        QCOMPARE(f.visibleSlots(form), shown);
-        QCOMPARE(form.backColor(), colour);
-    }
-
-    void aboutBoxLeavesTheQuestion()
-    {
-        ProgramFixture f;
-        Form &form = f.open(5, {V::slot(10)});
-        answerRight(form);
-        const int draws = f.values.draws();
-
-        f.click(form, QStringLiteral("MenuInformazioni"));
-
-        QCOMPARE(f.services.messages.size(), size_t(1));
-        const zorbatel::Message &about = f.services.messages.front();
-        QCOMPARE(about.text, AuthorCredit(f.services.programFolder()));
-        QCOMPARE(about.title, QStringLiteral("Zorbatel - intersezione"));
-        QCOMPARE(about.buttons, MessageButtons::Ok);
-        QCOMPARE(about.icon, MessageIcon::Information);
-        QCOMPARE(f.values.draws(), draws);
-        QCOMPARE(f.visibleSlots(form), QList<int>{10});
-        QVERIFY(f.control(form, Avanti).isEnabled());
-        QCOMPARE(f.loadedWindows(), QStringList{QStringLiteral("FormZorbatel5")});
     }
 };
 

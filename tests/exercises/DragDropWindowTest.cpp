@@ -1,27 +1,39 @@
-// The drag-and-drop windows of edition 2 (exercises 6 to 10): five rows per
-// question, drops as the drop boxes hand them to their window.
+// The drag-and-drop windows (exercises 6 to 10) of both editions: five rows
+// per question, drops as the drop boxes hand them to their window. Edition 1
+// has two symbols (inside, outside), edition 2 four. The real mouse drag is
+// left to the end-to-end tests.
 
-#include "DragWindowDriver.h"
+#include "tests/support/ProgramFixture.h"
 
+#include <QSet>
 #include <QStandardPaths>
 
 using namespace zorbatel;
 using namespace zorbatel::testing;
+using F = ProgramFixture;
 using V = ScriptedValues;
-using D = DragWindowDriver;
 
 namespace {
 
-const QString &Avanti = names::exercise::GoOn;
+constexpr int Rows = 5;
 
+// A question with every region in it, by row.
+QList<int> everyRegion(int edition) { return edition == 1 ? QList<int>{0, 1, 0, 1, 1} : QList<int>{0, 1, 2, 3, 1}; }
+
+// Exercise 6, asking that question.
+Form &openEveryRegion(F &f) { return f.open(6, f.rows(everyRegion(f.edition()))); }
+
+// The slots that show rows of these region codes.
 QList<int> slotsOf(const QList<int> &codes)
 {
     QList<int> shown;
-    for (int row = 1; row <= D::Rows; ++row)
+    for (int row = 1; row <= Rows; ++row)
         shown << 5 * codes[row - 1] + row;
     std::sort(shown.begin(), shown.end());
     return shown;
 }
+
+int wrongFor(const F &f, int code) { return (code + 1) % f.regionCount(); }
 
 }  // namespace
 
@@ -33,271 +45,299 @@ private slots:
 
     void newQuestionShowsEachRowItemOnce_data()
     {
+        QTest::addColumn<int>("edition");
         QTest::addColumn<int>("exercise");
         QTest::addColumn<QList<int>>("codes");
-        QTest::newRow("exercise 6, every region") << 6 << QList<int>{0, 1, 2, 3, 0};
-        QTest::newRow("exercise 7") << 7 << QList<int>{3, 1, 0, 3, 1};
-        QTest::newRow("exercise 8") << 8 << QList<int>{2, 0, 3, 2, 0};
-        QTest::newRow("exercise 9, all rows alike") << 9 << QList<int>{2, 2, 2, 2, 2};
-        QTest::newRow("exercise 10") << 10 << QList<int>{3, 2, 1, 0, 3};
+        QTest::newRow("edition 1, exercise 6, mixed") << 1 << 6 << QList<int>{0, 1, 0, 1, 1};
+        QTest::newRow("edition 1, exercise 7, all inside") << 1 << 7 << QList<int>{0, 0, 0, 0, 0};
+        QTest::newRow("edition 1, exercise 8, all outside") << 1 << 8 << QList<int>{1, 1, 1, 1, 1};
+        QTest::newRow("edition 1, exercise 9") << 1 << 9 << QList<int>{1, 0, 0, 1, 0};
+        QTest::newRow("edition 1, exercise 10") << 1 << 10 << QList<int>{0, 1, 1, 0, 1};
+        QTest::newRow("edition 2, exercise 6, every region") << 2 << 6 << QList<int>{0, 1, 2, 3, 0};
+        QTest::newRow("edition 2, exercise 7") << 2 << 7 << QList<int>{3, 1, 0, 3, 1};
+        QTest::newRow("edition 2, exercise 8") << 2 << 8 << QList<int>{2, 0, 3, 2, 0};
+        QTest::newRow("edition 2, exercise 9, all rows alike") << 2 << 9 << QList<int>{2, 2, 2, 2, 2};
+        QTest::newRow("edition 2, exercise 10") << 2 << 10 << QList<int>{3, 2, 1, 0, 3};
     }
-
     void newQuestionShowsEachRowItemOnce()
     {
+        QFETCH(int, edition);
         QFETCH(int, exercise);
         QFETCH(QList<int>, codes);
-        ProgramFixture f;
-        Form &form = f.open(exercise, D::rows(codes));
+        F f(edition);
+        Form &form = f.open(exercise, f.rows(codes));
 
         QCOMPARE(f.visibleSlots(form), slotsOf(codes));
-        for (int row = 1; row <= D::Rows; ++row) {
-            const QString item = f.control(form, QStringLiteral("Picture2"), row).picture();
+        QCOMPARE(f.rowCodes(form), codes);
+        for (int row = 1; row <= Rows; ++row) {
+            const QString item = F::control(form, names::exercise::RowItems, row).picture();
             QVERIFY(!item.isEmpty());
-            QCOMPARE(f.control(form, QStringLiteral("PictureDentro"), 5 * codes[row - 1] + row).picture(), item);
+            QCOMPARE(F::control(form, names::exercise::Slots, 5 * codes[row - 1] + row).picture(), item);
         }
-        QVERIFY(D::boxesEmptyAndOpen(form));
-        QVERIFY(!f.control(form, Avanti).isEnabled());
-        QVERIFY(f.smiling(form));
-        QCOMPARE(f.caption(form, QStringLiteral("EtichettaEsatti")), QStringLiteral("0"));
-        QCOMPARE(f.caption(form, QStringLiteral("EtichettaErrati")), QStringLiteral("0"));
+        QVERIFY(f.boxesEmptyAndOpen(form));
+        QVERIFY(!F::enabled(form, names::exercise::GoOn));
+        QVERIFY(f.facesAsDesigned(form));
+        QCOMPARE(f.countCaptions(form), (QStringList{"0", "0"}));
+        QVERIFY(f.services.sounds.isEmpty());
+        QCOMPARE(form.window()->geometry(), f.screen());
     }
 
+    // Question after question, each row shows one item, in time of every
+    // region the exercise asks about and of no other.
+    void rowsDrawOnlyTheAskedRegions_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<int>("exercise");
+        QTest::addColumn<int>("excluded");  // a region code, -1 for none
+        QTest::newRow("edition 1, exercise 10 draws both") << 1 << 10 << -1;
+        QTest::newRow("edition 2, exercise 6 draws all") << 2 << 6 << -1;
+        QTest::newRow("edition 2, exercise 7 never inside blue only") << 2 << 7 << 2;
+        QTest::newRow("edition 2, exercise 8 never inside red only") << 2 << 8 << 1;
+    }
+    void rowsDrawOnlyTheAskedRegions()
+    {
+        QFETCH(int, edition);
+        QFETCH(int, exercise);
+        QFETCH(int, excluded);
+        F f(edition);
+        QSet<int> allowed;
+        for (int code = 0; code < f.regionCount(); ++code)
+            if (code != excluded)
+                allowed.insert(code);
+
+        Form &form = f.open(exercise);
+        std::array<QSet<int>, Rows> seen;
+        for (int question = 0; question < 150; ++question) {
+            const QList<int> codes = f.rowCodes(form);
+            QCOMPARE(codes.size(), Rows);
+            for (int row = 0; row < Rows; ++row) {
+                QVERIFY2(allowed.contains(codes[row]), qPrintable(QStringLiteral("row %1").arg(row + 1)));
+                seen[row].insert(codes[row]);
+            }
+            QCOMPARE(f.answerRight(form), Rows);
+            QVERIFY(F::enabled(form, names::exercise::GoOn));
+            F::click(form, names::exercise::Reset);  // stay in this exercise
+            F::goOn(form);
+        }
+        QCOMPARE(f.score(form).wrong(), 0);
+        for (const QSet<int> &codes : seen)
+            QCOMPARE(codes, allowed);
+    }
+
+    // The wrong symbol twice, then the right one.
     void dropsAreJudgedByRow_data()
     {
+        QTest::addColumn<int>("edition");
         QTest::addColumn<int>("row");
-        for (int row = 1; row <= D::Rows; ++row)
-            QTest::addRow("row %d", row) << row;
+        for (int edition : {1, 2})
+            for (int row = 1; row <= Rows; ++row)
+                QTest::addRow("edition %d, row %d", edition, row) << edition << row;
     }
-
     void dropsAreJudgedByRow()
     {
+        QFETCH(int, edition);
         QFETCH(int, row);
-        const QList<int> codes{0, 1, 2, 3, 1};
+        F f(edition);
+        const QList<int> codes = everyRegion(edition);
         const int right = codes[row - 1];
-        const int wrong = (right + 1) % 4;
-        ProgramFixture f;
-        Form &form = f.open(6, D::rows(codes));
+        Form &form = openEveryRegion(f);
 
-        D::drop(form, row, wrong);
+        for (int drop = 0; drop < 2; ++drop)
+            F::drop(F::box(form, row), f.symbol(form, wrongFor(f, right)));
 
-        QCOMPARE(f.score(form).wrong(), 1);
-        QCOMPARE(f.caption(form, QStringLiteral("EtichettaErrati")), QStringLiteral(" 1"));
+        QCOMPARE(f.score(form).wrong(), 2);
+        QCOMPARE(f.countCaptions(form), (QStringList{"0", " 2"}));
         QVERIFY(f.frowning(form));
-        QCOMPARE(f.services.sounds, QStringList{f.failureSound()});
-        QVERIFY(D::boxesEmptyAndOpen(form));
+        QCOMPARE(f.services.sounds, QStringList(2, f.failureSound()));
+        QVERIFY(f.boxesEmptyAndOpen(form));
 
         f.values.queue({V::sound(2)});
-        D::drop(form, row, right);
+        F::drop(F::box(form, row), f.symbol(form, right));
 
         QCOMPARE(f.score(form).correct(), 1);
-        QCOMPARE(f.score(form).wrong(), 1);
-        QCOMPARE(f.caption(form, QStringLiteral("EtichettaEsatti")), QStringLiteral(" 1"));
+        QCOMPARE(f.score(form).wrong(), 2);
+        QCOMPARE(f.countCaptions(form), (QStringList{" 1", " 2"}));
         QVERIFY(f.smiling(form));
-        QCOMPARE(f.services.sounds, (QStringList{f.failureSound(), f.successSound(2)}));
-        QCOMPARE(D::box(form, row).picture(), D::symbol(form, right).picture());
-        QVERIFY(!D::box(form, row).isEnabled());
-        QVERIFY(!f.control(form, Avanti).isEnabled());
+        QCOMPARE(f.services.sounds, (QStringList{f.failureSound(), f.failureSound(), f.successSound(2)}));
+        QVERIFY(!f.symbol(form, right).picture().isEmpty());
+        QCOMPARE(F::box(form, row).picture(), f.symbol(form, right).picture());
+        QVERIFY(!F::box(form, row).isEnabled());
+        QVERIFY(!F::enabled(form, names::exercise::GoOn));
         QCOMPARE(f.visibleSlots(form), slotsOf(codes));  // the items stay
-        for (int other = 1; other <= D::Rows; ++other)
+        for (int other = 1; other <= Rows; ++other)
             if (other != row)
-                QVERIFY(D::box(form, other).picture().isEmpty() && D::box(form, other).isEnabled());
+                QVERIFY(F::box(form, other).picture().isEmpty() && F::box(form, other).isEnabled());
+        // The symbol stays where it was, ready to be dragged again.
+        QVERIFY(f.symbol(form, right).isEnabled());
     }
 
     void dropOnAFinishedRowChangesNothing_data()
     {
+        QTest::addColumn<int>("edition");
         QTest::addColumn<int>("symbol");
-        for (int code = 0; code < 4; ++code)
-            QTest::addRow("symbol %d", code) << code;
+        for (int edition : {1, 2})
+            for (int code = 0; code < (edition == 1 ? 2 : 4); ++code)
+                QTest::addRow("edition %d, symbol %d", edition, code) << edition << code;
     }
-
     void dropOnAFinishedRowChangesNothing()
     {
+        QFETCH(int, edition);
         QFETCH(int, symbol);
-        ProgramFixture f;
-        Form &form = f.open(6, D::rows({0, 3, 1, 2, 0}));
-        D::drop(form, 2, 3);
-        D::drop(form, 3, 0);  // wrong: the face frowns
+        F f(edition);
+        const QList<int> codes = everyRegion(edition);
+        Form &form = openEveryRegion(f);
+        F::drop(F::box(form, 2), f.symbol(form, codes[1]));
+        F::drop(F::box(form, 3), f.symbol(form, wrongFor(f, codes[2])));  // the face frowns
         const QStringList sounds = f.services.sounds;
 
-        D::drop(form, 2, symbol);
+        F::drop(F::box(form, 2), f.symbol(form, symbol));
 
         QCOMPARE(f.score(form).correct(), 1);
         QCOMPARE(f.score(form).wrong(), 1);
-        QCOMPARE(f.caption(form, QStringLiteral("EtichettaEsatti")), QStringLiteral(" 1"));
-        QCOMPARE(f.caption(form, QStringLiteral("EtichettaErrati")), QStringLiteral(" 1"));
+        QCOMPARE(f.countCaptions(form), (QStringList{" 1", " 1"}));
         QVERIFY(f.frowning(form));
         QCOMPARE(f.services.sounds, sounds);
-        QCOMPARE(D::box(form, 2).picture(), D::symbol(form, 3).picture());
-        QVERIFY(!D::box(form, 2).isEnabled());
+        QCOMPARE(F::box(form, 2).picture(), f.symbol(form, codes[1]).picture());
+        QVERIFY(!F::box(form, 2).isEnabled());
     }
 
-    void theSameWrongSymbolTwiceCountsTwice()
-    {
-        ProgramFixture f;
-        Form &form = f.open(9, D::rows({1, 1, 1, 1, 1}));
-
-        D::drop(form, 4, 3);
-        D::drop(form, 4, 3);
-
-        QCOMPARE(f.score(form).wrong(), 2);
-        QCOMPARE(f.caption(form, QStringLiteral("EtichettaErrati")), QStringLiteral(" 2"));
-        QCOMPARE(f.services.sounds, QStringList(2, f.failureSound()));
-        QVERIFY(D::box(form, 4).isEnabled());
-        QVERIFY(D::box(form, 4).picture().isEmpty());
-    }
-
+    void avantiOpensAtTheFifthRightDrop_data() { F::addEditionRows(); }
     void avantiOpensAtTheFifthRightDrop()
     {
-        const QList<int> codes{2, 0, 3, 3, 1};
-        ProgramFixture f;
-        Form &form = f.open(6, D::rows(codes));
+        QFETCH(int, edition);
+        F f(edition);
+        const QList<int> codes = everyRegion(edition);
+        Form &form = openEveryRegion(f);
         int dropped = 0;
         for (int row : {3, 1, 5, 2, 4}) {
-            D::drop(form, row, (codes[row - 1] + 2) % 4);
-            QVERIFY(!f.control(form, Avanti).isEnabled());
-            D::drop(form, row, codes[row - 1]);
+            F::drop(F::box(form, row), f.symbol(form, wrongFor(f, codes[row - 1])));
+            QVERIFY(!F::enabled(form, names::exercise::GoOn));
+            F::drop(F::box(form, row), f.symbol(form, codes[row - 1]));
             ++dropped;
-            QCOMPARE(f.control(form, Avanti).isEnabled(), dropped == D::Rows);
+            QCOMPARE(F::enabled(form, names::exercise::GoOn), dropped == Rows);
         }
         QCOMPARE(f.score(form).correct(), 5);
         QCOMPARE(f.score(form).wrong(), 5);
-        for (int row = 1; row <= D::Rows; ++row)
-            QVERIFY(!D::box(form, row).isEnabled());
+        QCOMPARE(f.countCaptions(form), (QStringList{" 5", " 5"}));
+        for (int row = 1; row <= Rows; ++row)
+            QVERIFY(!F::box(form, row).isEnabled());
     }
 
+    void avantiClearsTheTableBeforeTheNewQuestion_data() { F::addEditionRows(); }
     void avantiClearsTheTableBeforeTheNewQuestion()
     {
-        ProgramFixture f;
-        Form &form = f.open(6, D::rows({0, 1, 2, 3, 0}));
-        D::answerAllRows(form);
+        QFETCH(int, edition);
+        F f(edition);
+        Form &form = openEveryRegion(f);
+        f.answerRight(form);
 
         QList<bool> clearAtDraws;
-        f.values.onDraw = [&] { clearAtDraws << (f.visibleSlots(form).isEmpty() && D::boxesEmptyAndOpen(form)); };
-        const QList<int> next{3, 3, 0, 1, 2};
-        f.nextQuestion(D::rows(next));
-        f.click(form, Avanti);
+        f.values.onDraw = [&] { clearAtDraws << (f.visibleSlots(form).isEmpty() && f.boxesEmptyAndOpen(form)); };
+        const QList<int> next = edition == 1 ? QList<int>{1, 1, 0, 0, 1} : QList<int>{3, 3, 0, 1, 2};
+        f.nextQuestion(f.rows(next));
+        F::goOn(form);
         f.values.onDraw = nullptr;
 
-        QCOMPARE(clearAtDraws, QList<bool>(1 + D::Rows, true));
+        QCOMPARE(clearAtDraws, QList<bool>(1 + Rows, true));  // the colour, then the rows
         QCOMPARE(f.visibleSlots(form), slotsOf(next));
-        QVERIFY(D::boxesEmptyAndOpen(form));
-        QVERIFY(!f.control(form, Avanti).isEnabled());
+        QVERIFY(f.boxesEmptyAndOpen(form));
+        QVERIFY(!F::enabled(form, names::exercise::GoOn));
         QCOMPARE(f.loadedWindows(), QStringList{form.name()});
     }
 
-    void twoFaultlessQuestionsOpenTheNextExercise_data() { ProgramFixture::addProgressionRows(6, 9); }
-
+    void twoFaultlessQuestionsOpenTheNextExercise_data() { F::addProgressionRows(6, 9); }
     void twoFaultlessQuestionsOpenTheNextExercise()
     {
+        QFETCH(int, edition);
         QFETCH(int, exercise);
-        ProgramFixture f;
-        Form &form = f.open(exercise);
-        D::answerAllRows(form);
-        f.click(form, Avanti);
+        F f(edition);
+        // Regions that exercises 7 and 8 of edition 2 ask about.
+        const QList<int> first = edition == 1 ? QList<int>{0, 1, 1, 0, 0} : QList<int>{0, 3, 3, 0, 3};
+        const QList<int> second = edition == 1 ? QList<int>{1, 0, 0, 1, 1} : QList<int>{3, 0, 0, 3, 0};
+        Form &form = f.open(exercise, f.rows(first));
+        f.answerRight(form);
+        f.nextQuestion(f.rows(second));
+        F::goOn(form);
+        // Still here: the table is clear and the new question on the drawing.
         QCOMPARE(f.loadedWindows(), QStringList{form.name()});
-        QVERIFY(D::shownCodes(form));
+        QCOMPARE(f.visibleSlots(form), slotsOf(second));
+        QVERIFY(f.boxesEmptyAndOpen(form));
+        QVERIFY(!F::enabled(form, names::exercise::GoOn));
 
-        D::answerAllRows(form);
-        f.click(form, Avanti);
+        f.answerRight(form);
+        F::goOn(form);
 
         Form &next = f.window(exercise + 1);
         QCOMPARE(f.loadedWindows(), QStringList{next.name()});
-        QVERIFY(D::shownCodes(next));
+        QCOMPARE(f.rowCodes(next).size(), Rows);
         // Closing keeps the counts: they show again when the window opens again.
         form.show();
         QCOMPARE(f.score(form).correct(), 10);
     }
 
+    void exerciseTenNeverOpensAnother_data() { F::addEditionRows(); }
     void exerciseTenNeverOpensAnother()
     {
-        ProgramFixture f;
+        QFETCH(int, edition);
+        F f(edition);
         Form &form = f.open(10);
-        for (int question = 1; question <= 6; ++question) {
-            D::answerAllRows(form);
-            f.click(form, Avanti);
-            QCOMPARE(f.loadedWindows(), QStringList{QStringLiteral("FormZorbatel10")});
-            QVERIFY(D::shownCodes(form));
-            QVERIFY(D::boxesEmptyAndOpen(form));
+        for (int question = 1; question <= 10; ++question) {
+            QCOMPARE(f.answerRight(form), Rows);
+            F::goOn(form);
+            QCOMPARE(f.loadedWindows(), QStringList{names::exerciseWindow(10)});
+            QCOMPARE(f.rowCodes(form).size(), Rows);
+            QVERIFY(f.boxesEmptyAndOpen(form));
         }
-        QCOMPARE(f.score(form).correct(), 30);
+        QCOMPARE(f.score(form).correct(), 50);
     }
 
-    void excludedRegionIsNeverDrawn_data()
-    {
-        QTest::addColumn<int>("exercise");
-        QTest::addColumn<int>("excluded");
-        QTest::newRow("exercise 6 draws all") << 6 << -1;
-        QTest::newRow("exercise 7 never inside blue only") << 7 << 2;
-        QTest::newRow("exercise 8 never inside red only") << 8 << 1;
-    }
-
-    void excludedRegionIsNeverDrawn()
-    {
-        QFETCH(int, exercise);
-        QFETCH(int, excluded);
-        QSet<int> allowed{0, 1, 2, 3};
-        allowed.remove(excluded);
-
-        ProgramFixture f;
-        Form &form = f.open(exercise);
-        std::array<QSet<int>, D::Rows> seen;
-        for (int question = 0; question < 150; ++question) {
-            const auto codes = D::shownCodes(form);
-            QVERIFY(codes);
-            for (int row = 0; row < D::Rows; ++row) {
-                QVERIFY2(allowed.contains((*codes)[row]), qPrintable(QStringLiteral("row %1").arg(row + 1)));
-                seen[row].insert((*codes)[row]);
-            }
-            D::answerAllRows(form);
-            f.click(form, QStringLiteral("MenuAzzera"));  // stay in this exercise
-            f.click(form, Avanti);
-        }
-        for (const QSet<int> &codes : seen)
-            QCOMPARE(codes, allowed);
-    }
-
+    // A reset in the middle of a table keeps what the table shows.
+    void resetKeepsTheTable_data() { F::addEditionRows(); }
     void resetKeepsTheTable()
     {
-        ProgramFixture f;
-        Form &form = f.open(8, D::rows({0, 2, 3, 0, 2}));
-        D::drop(form, 1, 0);
-        D::drop(form, 2, 1);
+        QFETCH(int, edition);
+        F f(edition);
+        const QList<int> codes = everyRegion(edition);
+        Form &form = openEveryRegion(f);
+        F::drop(F::box(form, 1), f.symbol(form, codes[0]));
+        F::drop(F::box(form, 2), f.symbol(form, wrongFor(f, codes[1])));
 
-        f.click(form, QStringLiteral("MenuAzzera"));
+        F::click(form, names::exercise::Reset);
 
         QCOMPARE(f.score(form).correct(), 0);
         QCOMPARE(f.score(form).wrong(), 0);
-        QCOMPARE(f.caption(form, QStringLiteral("EtichettaEsatti")), QStringLiteral("0"));
-        QCOMPARE(f.caption(form, QStringLiteral("EtichettaErrati")), QStringLiteral("0"));
+        QCOMPARE(f.countCaptions(form), (QStringList{"0", "0"}));
         QVERIFY(f.frowning(form));
-        QCOMPARE(D::box(form, 1).picture(), D::symbol(form, 0).picture());
-        QVERIFY(!D::box(form, 1).isEnabled());
-        QVERIFY(D::box(form, 2).isEnabled());
-        QCOMPARE(f.visibleSlots(form), slotsOf({0, 2, 3, 0, 2}));
+        QCOMPARE(F::box(form, 1).picture(), f.symbol(form, codes[0]).picture());
+        QVERIFY(!F::box(form, 1).isEnabled());
+        QVERIFY(F::box(form, 2).isEnabled());
+        QCOMPARE(f.visibleSlots(form), slotsOf(codes));
     }
 
-    void reopenedWindowGoesOnFromItsCounts()
+    // A reset once every row is right keeps "avanti", which then asks anew
+    // in the same window.
+    void resetWithAllRowsRightKeepsAvanti_data() { F::addEditionRows(); }
+    void resetWithAllRowsRightKeepsAvanti()
     {
-        ProgramFixture f;
-        Form &form = f.open(7, D::rows({0, 0, 0, 0, 0}));
-        D::drop(form, 1, 0);
-        D::drop(form, 2, 0);
-        D::drop(form, 3, 3);
+        QFETCH(int, edition);
+        F f(edition);
+        const QList<int> codes = everyRegion(edition);
+        Form &form = openEveryRegion(f);
+        f.answerRight(form);
 
-        f.services.answers = {MessageAnswer::Yes};
-        f.click(form, QStringLiteral("mnuEsci"));
-        QCOMPARE(f.loadedWindows(), QStringList{QStringLiteral("FormMenu")});
+        F::click(form, names::exercise::Reset);
 
-        f.values.queue({V::AnyColour});
-        f.nextQuestion(D::rows({3, 1, 1, 0, 3}));
-        f.click(f.menu(), QStringLiteral("Command8"));  // "ZORBATEL 7"
+        QCOMPARE(f.countCaptions(form), (QStringList{"0", "0"}));
+        QVERIFY(F::enabled(form, names::exercise::GoOn));
+        QCOMPARE(F::box(form, 3).picture(), f.symbol(form, codes[2]).picture());
+        QVERIFY(!F::box(form, 3).isEnabled());
 
-        QCOMPARE(f.loadedWindows(), QStringList{QStringLiteral("FormZorbatel7")});
-        QCOMPARE(f.caption(form, QStringLiteral("EtichettaEsatti")), QStringLiteral("2"));
-        QCOMPARE(f.caption(form, QStringLiteral("EtichettaErrati")), QStringLiteral("1"));
-        QCOMPARE(f.visibleSlots(form), slotsOf({3, 1, 1, 0, 3}));
-        QVERIFY(D::boxesEmptyAndOpen(form));
-        QVERIFY(f.smiling(form));  // loaded afresh from the design
+        F::goOn(form);
+
+        QVERIFY(form.isLoaded());
+        QVERIFY(!F::enabled(form, names::exercise::GoOn));
+        QVERIFY(f.boxesEmptyAndOpen(form));
+        QCOMPARE(f.rowCodes(form).size(), Rows);
     }
 };
 

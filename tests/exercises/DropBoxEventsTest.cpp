@@ -1,9 +1,10 @@
-// What reaches a drag-and-drop window of edition 2 from outside its four
+// What reaches a drag-and-drop window of either edition from outside its
 // symbols: drags from other programs, drops on other controls, drops of
 // other controls, and a finger on a touch screen.
 
-#include "DragWindowDriver.h"
+#include "tests/support/ProgramFixture.h"
 
+#include "edition2/exercises/ExerciseNames2.h"
 #include "shell/forms/widgets/PictureView.h"
 
 #include <QDrag>
@@ -17,28 +18,70 @@
 
 using namespace zorbatel;
 using namespace zorbatel::testing;
-using D = DragWindowDriver;
+using F = ProgramFixture;
 
 namespace {
 
-const QList<int> Codes{1, 3, 0, 2, 1};
+// The question asked: region codes of rows 1..5.
+QList<int> codes(int edition) { return edition == 1 ? QList<int>{1, 0, 0, 1, 1} : QList<int>{1, 3, 0, 2, 1}; }
 
-// Nothing scored, nothing played, the table as the question left it.
-bool untouched(ProgramFixture &f, Form &form)
+Form &openTable(F &f) { return f.open(6, f.rows(codes(f.edition()))); }
+
+// The symbol that row 1 asks for.
+Control &rightSymbol(const F &f, const Form &form) { return f.symbol(form, codes(f.edition()).front()); }
+
+// A control of the table's window by what it is to a child ("symbol 2" by
+// its region code).
+Control &part(const F &f, const Form &form, const QString &what)
 {
-    return f.score(form).correct() == 0 && f.score(form).wrong() == 0 && f.services.sounds.isEmpty() && f.smiling(form)
-        && D::boxesEmptyAndOpen(form) && D::shownCodes(form);
+    const int rowOne = codes(f.edition()).front();
+    if (what.startsWith("symbol "))
+        return f.symbol(form, what.mid(7).toInt());
+    if (what == "drawing")
+        return f.drawing(form);
+    if (what == "row item")
+        return F::control(form, names::exercise::RowItems, 1);
+    if (what == "the row's item on the drawing")
+        return F::control(form, names::exercise::Slots, 5 * rowOne + 1);
+    if (what == "face")
+        return F::control(form, names::exercise::RightFace);
+    if (what == "avanti")
+        return F::control(form, names::exercise::GoOn);
+    if (what == "scoreboard")
+        return F::control(form, names::edition2::ScorePanel);
+    if (what == "another drop box")
+        return F::box(form, 2);
+    if (what == "another symbol")
+        return f.symbol(form, (rowOne + 1) % f.regionCount());
+    qFatal("no part %s", qPrintable(what));
 }
 
-std::unique_ptr<QMimeData> foreignData(const QString &kind)
+// Rows "edition e, <part>" for these parts.
+void addPartRows(const char *column, const QStringList &shared, const QStringList &edition2Only = {})
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QString>(column);
+    for (int edition : {1, 2})
+        for (const QString &what : edition == 1 ? shared : shared + edition2Only)
+            QTest::addRow("edition %d, %s", edition, qPrintable(what)) << edition << what;
+}
+
+// Nothing scored, nothing played, the table as the question left it.
+bool untouched(const F &f, const Form &form)
+{
+    return f.score(form).correct() == 0 && f.score(form).wrong() == 0 && f.services.sounds.isEmpty()
+        && f.facesAsDesigned(form) && f.boxesEmptyAndOpen(form) && f.rowCodes(form) == codes(f.edition());
+}
+
+std::unique_ptr<QMimeData> foreignData(const QString &kind, const QString &symbolKey)
 {
     auto data = std::make_unique<QMimeData>();
     if (kind == QLatin1String("file"))
         data->setUrls({QUrl::fromLocalFile(QStringLiteral("/home/child/drawing.png"))});
     else if (kind == QLatin1String("text"))
-        data->setText(QStringLiteral("Image1(1)"));
+        data->setText(symbolKey);
     else
-        data->setData(QLatin1String(PictureView::SymbolMimeType), QByteArrayLiteral("Image1(1)"));
+        data->setData(QLatin1String(PictureView::SymbolMimeType), symbolKey.toUtf8());
     return data;
 }
 
@@ -68,35 +111,41 @@ class DropBoxEventsTest : public QObject {
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
+    void onlyTheDropBoxesTakeDrops_data() { F::addEditionRows(); }
     void onlyTheDropBoxesTakeDrops()
     {
-        ProgramFixture f;
+        QFETCH(int, edition);
+        F f(edition);
         Form &form = f.open(6);
         QVERIFY(!form.window()->acceptDrops());
         QStringList takers;
         for (const Control *c : form.controls())
             if (c->widget() && c->widget()->acceptDrops())
                 takers << c->key();
-        QCOMPARE(takers,
-                 (QStringList{QStringLiteral("Image3(1)"), QStringLiteral("Image3(2)"), QStringLiteral("Image3(3)"),
-                              QStringLiteral("Image3(4)"), QStringLiteral("Image3(5)")}));
+        QStringList boxes;
+        for (int row = 1; row <= 5; ++row)
+            boxes << F::box(form, row).key();
+        QCOMPARE(takers, boxes);
     }
 
     void foreignDragIsRefused_data()
     {
+        QTest::addColumn<int>("edition");
         QTest::addColumn<QString>("kind");
-        QTest::newRow("a file from a file manager") << QStringLiteral("file");
-        QTest::newRow("text") << QStringLiteral("text");
-        QTest::newRow("our symbol type from no widget") << QStringLiteral("symbol");
+        for (int edition : {1, 2}) {
+            QTest::addRow("edition %d, a file from a file manager", edition) << edition << QStringLiteral("file");
+            QTest::addRow("edition %d, text", edition) << edition << QStringLiteral("text");
+            QTest::addRow("edition %d, our symbol type from no widget", edition) << edition << QStringLiteral("symbol");
+        }
     }
-
     void foreignDragIsRefused()
     {
+        QFETCH(int, edition);
         QFETCH(QString, kind);
-        ProgramFixture f;
-        Form &form = f.open(6, D::rows(Codes));
-        QWidget *box = D::box(form, 1).widget();
-        const auto data = foreignData(kind);
+        F f(edition);
+        Form &form = openTable(f);
+        QWidget *box = F::box(form, 1).widget();
+        const auto data = foreignData(kind, f.symbol(form, 1).key());
         const QPoint centre = box->rect().center();
         const auto actions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
 
@@ -108,48 +157,35 @@ private slots:
 
     void dropOnAnythingButADropBoxDoesNothing_data()
     {
-        QTest::addColumn<QString>("target");
-        QTest::addColumn<int>("index");
-        QTest::newRow("drawing") << QStringLiteral("Image2") << -1;
-        QTest::newRow("row item cell") << QStringLiteral("Picture2") << 1;
-        QTest::newRow("the row's item on the drawing") << QStringLiteral("PictureDentro") << 5 * Codes[0] + 1;
-        QTest::newRow("scoreboard") << QStringLiteral("PicturesattiErrati") << -1;
-        QTest::newRow("face") << QStringLiteral("ComandoIconaSi") << -1;
-        QTest::newRow("another symbol") << QStringLiteral("Image1") << 2;
-        QTest::newRow("avanti") << QStringLiteral("Command2") << -1;
+        addPartRows("target",
+                    {"drawing", "row item", "the row's item on the drawing", "face", "another symbol", "avanti"},
+                    {"scoreboard"});
     }
-
     void dropOnAnythingButADropBoxDoesNothing()
     {
+        QFETCH(int, edition);
         QFETCH(QString, target);
-        QFETCH(int, index);
-        ProgramFixture f;
-        Form &form = f.open(6, D::rows(Codes));
+        F f(edition);
+        Form &form = openTable(f);
 
-        f.drop(f.control(form, target, index), D::symbol(form, Codes[0]));
+        F::drop(part(f, form, target), rightSymbol(f, form));
 
         QVERIFY(untouched(f, form));
     }
 
     void dropOfAnythingButASymbolDoesNothing_data()
     {
-        QTest::addColumn<QString>("source");
-        QTest::addColumn<int>("index");
-        QTest::newRow("drawing") << QStringLiteral("Image2") << -1;
-        QTest::newRow("row item cell") << QStringLiteral("Picture2") << 1;
-        QTest::newRow("another drop box") << QStringLiteral("Image3") << 2;
-        QTest::newRow("face") << QStringLiteral("ComandoIconaSi") << -1;
+        addPartRows("source", {"drawing", "row item", "another drop box", "face"});
     }
-
     void dropOfAnythingButASymbolDoesNothing()
     {
+        QFETCH(int, edition);
         QFETCH(QString, source);
-        QFETCH(int, index);
-        ProgramFixture f;
-        Form &form = f.open(6, D::rows(Codes));
+        F f(edition);
+        Form &form = openTable(f);
 
-        for (int row = 1; row <= D::Rows; ++row)
-            f.drop(D::box(form, row), f.control(form, source, index));
+        for (int row = 1; row <= 5; ++row)
+            F::drop(F::box(form, row), part(f, form, source));
 
         QVERIFY(untouched(f, form));
     }
@@ -158,23 +194,25 @@ private slots:
     // symbol must start the same drag as the mouse does.
     void fingerStartsADragOnlyOnASymbol_data()
     {
+        QTest::addColumn<int>("edition");
         QTest::addColumn<QString>("control");
-        QTest::addColumn<int>("index");
         QTest::addColumn<bool>("drags");
-        for (int code = 0; code < 4; ++code)
-            QTest::addRow("symbol %d", code) << QStringLiteral("Image1") << code << true;
-        QTest::newRow("row item cell") << QStringLiteral("Picture2") << 1 << false;
-        QTest::newRow("drop box") << QStringLiteral("Image3") << 1 << false;
+        for (int edition : {1, 2}) {
+            for (int code = 0; code < (edition == 1 ? 2 : 4); ++code)
+                QTest::addRow("edition %d, symbol %d", edition, code)
+                    << edition << QStringLiteral("symbol %1").arg(code) << true;
+            QTest::addRow("edition %d, row item", edition) << edition << QStringLiteral("row item") << false;
+            QTest::addRow("edition %d, drop box", edition) << edition << QStringLiteral("another drop box") << false;
+        }
     }
-
     void fingerStartsADragOnlyOnASymbol()
     {
+        QFETCH(int, edition);
         QFETCH(QString, control);
-        QFETCH(int, index);
         QFETCH(bool, drags);
-        ProgramFixture f;
-        Form &form = f.open(6, D::rows(Codes));
-        QWidget *widget = f.control(form, control, index).widget();
+        F f(edition);
+        Form &form = openTable(f);
+        QWidget *widget = part(f, form, control).widget();
         QWidget *window = form.window();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());

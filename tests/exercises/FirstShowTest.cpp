@@ -26,8 +26,9 @@ public:
 
 }  // namespace
 
-// Edition 2's windows cover the screen: they appear at that size, never at
-// the three quarters they are first sized to and then grow.
+// The windows of both editions cover the screen: they appear at that size,
+// never at another one first (edition 2's at the three quarters they are
+// first sized to) and then grow.
 class FirstShowTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -36,19 +37,23 @@ private Q_SLOTS:
     void windowsAppearCoveringTheScreen_data()
     {
         // The start window, the menu window, or an exercise.
+        QTest::addColumn<int>("edition");
         QTest::addColumn<bool>("start");
         QTest::addColumn<int>("exercise");
-        QTest::newRow("start") << true << 0;
-        QTest::newRow("menu") << false << 0;
-        QTest::newRow("answer window") << false << 1;
-        QTest::newRow("drag window") << false << 6;
+        for (int edition : {1, 2}) {
+            QTest::addRow("edition %d, start", edition) << edition << true << 0;
+            QTest::addRow("edition %d, menu", edition) << edition << false << 0;
+            QTest::addRow("edition %d, answer window", edition) << edition << false << 1;
+            QTest::addRow("edition %d, drag window", edition) << edition << false << 6;
+        }
     }
 
     void windowsAppearCoveringTheScreen()
     {
+        QFETCH(int, edition);
         QFETCH(bool, start);
         QFETCH(int, exercise);
-        ProgramFixture f;
+        ProgramFixture f(edition);
         const QRect screen(QPoint(0, 0), (f.services.screen / Control::TwipsPerPixel).toSize());
         PlaceAtShow spy;
         qApp->installEventFilter(&spy);

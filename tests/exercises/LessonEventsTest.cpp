@@ -26,14 +26,7 @@ class LessonEventsTest : public QObject {
 private slots:
     void initTestCase() { qRegisterMetaType<Answer>(); }
 
-    void editions_data()
-    {
-        QTest::addColumn<int>("edition");
-        QTest::newRow("edition 1") << 1;
-        QTest::newRow("edition 2") << 2;
-    }
-
-    void answerWindowTellsItsQuestionAndAnswers_data() { editions_data(); }
+    void answerWindowTellsItsQuestionAndAnswers_data() { F::addEditionRows(); }
     void answerWindowTellsItsQuestionAndAnswers()
     {
         QFETCH(int, edition);
@@ -57,7 +50,7 @@ private slots:
         QVERIFY(answerOf(answered, 0).region != answerOf(answered, 1).region);
     }
 
-    void tableTellsEachRowAndTheEnd_data() { editions_data(); }
+    void tableTellsEachRowAndTheEnd_data() { F::addEditionRows(); }
     void tableTellsEachRowAndTheEnd()
     {
         QFETCH(int, edition);
@@ -94,7 +87,7 @@ private slots:
         QCOMPARE(done.size(), 1);
     }
 
-    void resetAndMovingOnAreTold_data() { editions_data(); }
+    void resetAndMovingOnAreTold_data() { F::addEditionRows(); }
     void resetAndMovingOnAreTold()
     {
         QFETCH(int, edition);

@@ -62,12 +62,12 @@ void DesktopLanguageTest::firstStartSpeaksTheDesktopsLanguageUntilAChoice()
         edition2::Edition2 edition;
         Program program(edition, services, random);
         QVERIFY(Main(program, false));
-        QCOMPARE(captionOf(program.startWindow(), "BottoneAvvio"), "Commencer");
+        QCOMPARE(captionOf(program.startWindow(), names::start::Go), "Commencer");
         Form &menu = menuOpened(program);
         QCOMPARE(checkedLanguage(menu), QString::fromUtf8("Français"));
-        QCOMPARE(captionOf(program.menuWindow(), "Command1"), "Quitter");
+        QCOMPARE(captionOf(program.menuWindow(), names::menu::Exit), "Quitter");
         services.answers = {MessageAnswer::No};
-        emit menu.control("Command1")->clicked();
+        emit menu.control(names::menu::Exit)->clicked();
         QCOMPARE(services.messages.back().text, "Veux-tu quitter le programme ?");
         QCOMPARE(services.messages.back().buttonTexts.yes, "Oui");
         QCOMPARE(services.messages.back().buttonTexts.no, "Non");
@@ -76,17 +76,17 @@ void DesktopLanguageTest::firstStartSpeaksTheDesktopsLanguageUntilAChoice()
         QVERIFY(!QDir(folders_.config.filePath("zorbatel2")).exists());
 
         emit languageEntry(menu, "English")->clicked();
-        QCOMPARE(captionOf(program.menuWindow(), "Command1"), "Exit");
+        QCOMPARE(captionOf(program.menuWindow(), names::menu::Exit), "Exit");
     }
 
     edition2::Edition2 restarted;
     Program program(restarted, services, random);
     QVERIFY(Main(program, false));
-    QCOMPARE(captionOf(program.startWindow(), "BottoneAvvio"), "Start");
+    QCOMPARE(captionOf(program.startWindow(), names::start::Go), "Start");
     Form &menu = menuOpened(program);
     QCOMPARE(checkedLanguage(menu), "English");
     services.answers = {MessageAnswer::No};
-    emit menu.control("Command1")->clicked();
+    emit menu.control(names::menu::Exit)->clicked();
     QCOMPARE(services.messages.back().text, "Do you want to quit the program?");
     QCOMPARE(services.messages.back().buttonTexts.yes, "Yes");
 }
@@ -105,7 +105,7 @@ void DesktopLanguageTest::fileWithoutLocaleMatchesNothing()
     edition2::Edition2 edition;
     Program program(edition, services, random);
     QVERIFY(Main(program, false));
-    QCOMPARE(captionOf(program.startWindow(), "BottoneAvvio"), "Avvio");
+    QCOMPARE(captionOf(program.startWindow(), names::start::Go), "Avvio");
     QCOMPARE(checkedLanguage(menuOpened(program)), QString());
 }
 

@@ -2,6 +2,7 @@
 
 #include "shell/Program.h"
 #include "shell/forms/Form.h"
+#include "shell/windows/WindowNames.h"
 
 namespace zorbatel::testing {
 
@@ -31,11 +32,13 @@ inline FormDesign fixtureDesign(const QString &name, std::vector<ControlDesign> 
 // A menu window with the designed language menu and one button.
 inline FormDesign menuWindowDesign()
 {
-    ControlDesign languages = fixtureControl(ControlKind::Menu, "mnuLanguages", -1, "Lingua");
+    ControlDesign languages = fixtureControl(ControlKind::Menu, names::menu::Languages, -1, "Lingua");
     languages.tag = "Multi-Language Support";
-    ControlDesign entry = fixtureControl(ControlKind::MenuEntry, "mnuLanguage", 0, "mnuLanguage 0", "mnuLanguages");
+    ControlDesign entry = fixtureControl(ControlKind::MenuEntry, names::menu::LanguageEntries, 0, "mnuLanguage 0",
+                                         names::menu::Languages);
     entry.tag = languages.tag;
-    return fixtureDesign("FormMenu", {languages, entry, fixtureControl(ControlKind::Button, "Command1", -1, "Esci")});
+    return fixtureDesign(names::MenuWindow,
+                         {languages, entry, fixtureControl(ControlKind::Button, names::menu::Exit, -1, "Esci")});
 }
 
 // A window with a label array whose indexes have a gap, a button, a check

@@ -18,7 +18,7 @@ using namespace zorbatel::testing;
 
 namespace {
 
-const QString Entries = "mnuLanguage";
+const QString &Entries = names::menu::LanguageEntries;
 
 QStringList entryCaptions(const Form &menu)
 {
@@ -144,7 +144,7 @@ void LanguageMenuTest::withoutFilesTellsTheUserAndKeepsTheDesignedEntry()
     fixture.module.SwitchLanguage(menu, 0);
     QCOMPARE(checkedEntry(menu), 0);
     QCOMPARE(fixture.module.CurrentLanguageName(), "mnuLanguage 0");
-    QCOMPARE(menu.control("Command1")->caption(), "Esci");
+    QCOMPARE(menu.control(names::menu::Exit)->caption(), "Esci");
     QCOMPARE(storedSetting(fixture), settingFile("mnuLanguage 0"));
 }
 
@@ -160,14 +160,14 @@ void LanguageMenuTest::switchTranslatesEveryLoadedWindowAndSavesTheChoice()
     Form &menu = fixture.loaded(menuWindowDesign());
     fixture.module.MLSFillMenuLanguages(menu);
     fixture.module.TranslateWindow(menu);
-    QCOMPARE(menu.control("Command1")->caption(), "Beenden");
+    QCOMPARE(menu.control(names::menu::Exit)->caption(), "Beenden");
     QCOMPARE(checkedEntry(menu), 0);
 
     fixture.module.SwitchLanguage(menu, 1);
 
     QCOMPARE(checkedEntry(menu), 1);
     QCOMPARE(fixture.module.CurrentLanguageName(), "English");
-    QCOMPARE(menu.control("Command1")->caption(), "Exit");
+    QCOMPARE(menu.control(names::menu::Exit)->caption(), "Exit");
     QCOMPARE(other.control("Command1")->caption(), "Quit");
     QCOMPARE(storedSetting(fixture), settingFile("English"));
     auto restarted = fixture.restartedModule();
@@ -193,7 +193,7 @@ void LanguageMenuTest::emptyOrMissingTextNeverRestoresTheDesignedOne()
     fixture.module.MLSFillMenuLanguages(menu);
     fixture.module.SwitchLanguage(menu, 0);
     fixture.module.SwitchLanguage(menu, 1);
-    QCOMPARE(menu.control("Command1")->caption(), "Exit A");
+    QCOMPARE(menu.control(names::menu::Exit)->caption(), "Exit A");
 }
 
 void LanguageMenuTest::translatedEntryNameBecomesTheLanguageName()
@@ -225,7 +225,7 @@ void LanguageMenuTest::entryRenamedToAPathNeverLeavesTheFolder()
     fixture.module.TranslateWindow(menu);
 
     fixture.module.SwitchLanguage(menu, 0);
-    QCOMPARE(menu.control("Command1")->caption(), "Esci");
+    QCOMPARE(menu.control(names::menu::Exit)->caption(), "Esci");
     auto restarted = fixture.restartedModule();
     restarted->LoadLanguageSetting();
     QCOMPARE(restarted->CurrentLanguageName(), QString());
@@ -249,13 +249,13 @@ void LanguageMenuTest::nameThatIsNotUtf8OpensItsOwnFile()
     QCOMPARE(entryCaptions(menu), (QStringList{"English", QString::fromUtf8("Français")}));
 
     fixture.module.SwitchLanguage(menu, 1);
-    QCOMPARE(menu.control("Command1")->caption(), "Quitter");
+    QCOMPARE(menu.control(names::menu::Exit)->caption(), "Quitter");
     auto restarted = fixture.restartedModule();
     restarted->LoadLanguageSetting();
     QCOMPARE(restarted->CurrentLanguageName(), QString::fromUtf8("Français"));
     Form &again = fixture.loaded(menuWindowDesign());
     restarted->TranslateWindow(again);
-    QCOMPARE(again.control("Command1")->caption(), "Quitter");
+    QCOMPARE(again.control(names::menu::Exit)->caption(), "Quitter");
 }
 
 void LanguageMenuTest::nameThatCannotBeOneLineIsNotOffered()
@@ -294,7 +294,7 @@ void LanguageMenuTest::nameReadsBackAsChosen()
     QCOMPARE(restarted->CurrentLanguageName(), language);
     Form &again = fixture.loaded(menuWindowDesign());
     restarted->TranslateWindow(again);
-    QCOMPARE(again.control("Command1")->caption(), "Afslut");
+    QCOMPARE(again.control(names::menu::Exit)->caption(), "Afslut");
 }
 
 void LanguageMenuTest::everyEntryOfALongMenuCanBeReached()
@@ -305,7 +305,7 @@ void LanguageMenuTest::everyEntryOfALongMenuCanBeReached()
         fixture.write(QStringLiteral("Language %1.lng").arg(k, 3, 10, QLatin1Char('0')), "[FormMenu]\r\n");
     Form &window = fixture.loaded(menuWindowDesign());
     fixture.module.MLSFillMenuLanguages(window);
-    QMenu *menu = window.control("mnuLanguages")->action()->menu();
+    QMenu *menu = window.control(names::menu::Languages)->action()->menu();
     const QRect screen = menu->screen()->geometry();
     QCOMPARE(screen.size(), QSize(1024, 768));  // as the test's platform is set up
     menu->popup(QPoint(0, 20));

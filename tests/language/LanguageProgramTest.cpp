@@ -2,6 +2,7 @@
 
 #include "edition2/Edition2.h"
 #include "shell/Main.h"
+#include "shell/exercise/ExerciseNames.h"
 #include "tests/support/RecordingServices.h"
 
 #include <QTest>
@@ -28,34 +29,34 @@ void LanguageProgramTest::chosenLanguageShowsAtOnceAndAfterARestart()
         edition2::Edition2 edition;
         Program program(edition, services, random);
         QVERIFY(Main(program, false));
-        QCOMPARE(captionOf(program.startWindow(), "BottoneAvvio"), "Avvio");
+        QCOMPARE(captionOf(program.startWindow(), names::start::Go), "Avvio");
         QVERIFY(openMenu(program));
         Form &menu = program.menuWindow();
         QVERIFY(languageEntry(menu, "Italiano")->isChecked());
 
         emit languageEntry(menu, "English")->clicked();
 
-        QCOMPARE(captionOf(program.menuWindow(), "Command1"), "Exit");
-        QCOMPARE(captionOf(program.menuWindow(), "Check1"), "Sounds on");
-        QCOMPARE(captionOf(program.menuWindow(), "mnuLanguages"), "Language");
+        QCOMPARE(captionOf(program.menuWindow(), names::menu::Exit), "Exit");
+        QCOMPARE(captionOf(program.menuWindow(), names::menu::Sounds), "Sounds on");
+        QCOMPARE(captionOf(program.menuWindow(), names::menu::Languages), "Language");
         QVERIFY(languageEntry(menu, "English")->isChecked());
         QVERIFY(!languageEntry(menu, "Italiano")->isChecked());
         services.answers = {MessageAnswer::No};
-        emit menu.control("Command1")->clicked();
+        emit menu.control(names::menu::Exit)->clicked();
         QCOMPARE(services.messages.back().text, "Do you want to quit the program?");
     }
 
     edition2::Edition2 restarted;
     Program program(restarted, services, random);
     QVERIFY(Main(program, false));
-    QCOMPARE(captionOf(program.startWindow(), "BottoneAvvio"), "Start");
-    QCOMPARE(captionOf(program.startWindow(), "Label2", 2), "01 September 2003");
+    QCOMPARE(captionOf(program.startWindow(), names::start::Go), "Start");
+    QCOMPARE(captionOf(program.startWindow(), names::start::Labels, names::start::DateIndex), "01 September 2003");
     QVERIFY(openMenu(program));
     QVERIFY(languageEntry(program.menuWindow(), "English")->isChecked());
     Form &exercise = program.exerciseWindow(1);
     program.passTo(exercise, program.menuWindow());
-    QCOMPARE(captionOf(program.exerciseWindow(1), "Command2"), "next");
-    QCOMPARE(captionOf(program.exerciseWindow(1), "MenuAzzera"), "Reset score         ");
+    QCOMPARE(captionOf(program.exerciseWindow(1), names::exercise::GoOn), "next");
+    QCOMPARE(captionOf(program.exerciseWindow(1), names::exercise::Reset), "Reset score         ");
 }
 
 QTEST_MAIN(LanguageProgramTest)

@@ -111,11 +111,11 @@ void LocalTranslationsTest::menuOffersALocalLanguageAndReadsIt()
     Form &menu = fixture.loaded(menuWindowDesign());
 
     fixture.module.MLSFillMenuLanguages(menu);
-    QCOMPARE(menu.control("mnuLanguage", 0)->caption(), "Deutsch");
-    QCOMPARE(menu.control("mnuLanguage", 1)->caption(), "English");
+    QCOMPARE(menu.control(names::menu::LanguageEntries, 0)->caption(), "Deutsch");
+    QCOMPARE(menu.control(names::menu::LanguageEntries, 1)->caption(), "English");
 
     fixture.module.SwitchLanguage(menu, 0);
-    QCOMPARE(menu.control("Command1")->caption(), "Ende");
+    QCOMPARE(menu.control(names::menu::Exit)->caption(), "Ende");
     QCOMPARE(files::readProfileValue(fixture.programFile("LangSetting.ini"), "Language", "CurrentLanguage"),
              std::optional<QString>("Deutsch"));
 }

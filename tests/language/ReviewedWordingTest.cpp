@@ -3,6 +3,7 @@
 // Portuguese file is European Portuguese throughout.
 #include "shell/files/ProfileLine.h"
 #include "shell/files/ProfileText.h"
+#include "shell/windows/WindowNames.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -40,8 +41,9 @@ void ReviewedWordingTest::reviewedTextStandsEverywhere_data()
             << QString::fromUtf8(language) << key << QString::fromUtf8(text) << sections;
     };
     // Image2 is the answer given in exercises 1 to 5 (the drawing in 6 to 10).
-    const QStringList answerWindows{"FormZorbatel1", "FormZorbatel2", "FormZorbatel3", "FormZorbatel4",
-                                    "FormZorbatel5"};
+    QStringList answerWindows;
+    for (int number = 1; number <= 5; ++number)
+        answerWindows << zorbatel::names::exerciseWindow(number);
     // Not the Russianisms "Вірно"/"Невірно". "Правильно"/"Неправильно", as
     // the spoken counts say, are wider than the counters' labels: "Добре"
     // (well done) and "Помилки" (mistakes).

@@ -8,6 +8,7 @@
 #include "shell/forms/DesignFont.h"
 #include "shell/record/ReportTexts.h"
 #include "shell/speech/DesignedSpeech.h"
+#include "shell/windows/WindowNames.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,7 +44,8 @@ std::vector<FormDesign> edition2Windows()
 bool isTranslatableCaption(const ControlDesign &control)
 {
     static const QRegularExpression digits(QStringLiteral("^\\d+$"));
-    return !control.caption.isEmpty() && !digits.match(control.caption).hasMatch() && control.name != "mnuLanguage";
+    return !control.caption.isEmpty() && !digits.match(control.caption).hasMatch()
+        && control.name != names::menu::LanguageEntries;
 }
 
 QString captionKey(const ControlDesign &control)

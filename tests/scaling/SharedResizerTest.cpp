@@ -51,7 +51,7 @@ void SharedResizerTest::attachingSizesWindowAndScalesItsControls()
 {
     ProgramFixture app;
     SharedResizer shared;
-    auto &window = app.loadedWindow<ScaledWindow>(namedDesign("FormMenu"), shared);
+    auto &window = app.loadedWindow<ScaledWindow>(namedDesign(names::MenuWindow), shared);
 
     shared.AttachAndSizeToScreen(window, 75);
 
@@ -65,9 +65,9 @@ void SharedResizerTest::resizeEventsOfNewWindowReachItsOwnObject()
 {
     ProgramFixture app;
     SharedResizer shared;
-    auto &first = app.loadedWindow<ScaledWindow>(namedDesign("FormAvvio"), shared);
+    auto &first = app.loadedWindow<ScaledWindow>(namedDesign(names::StartWindow), shared);
     shared.AttachAndSizeToScreen(first, 75);
-    auto &second = app.loadedWindow<ScaledWindow>(namedDesign("FormMenu"), shared);
+    auto &second = app.loadedWindow<ScaledWindow>(namedDesign(names::MenuWindow), shared);
 
     shared.AttachAndSizeToScreen(second, 75);
 

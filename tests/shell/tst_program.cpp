@@ -5,6 +5,7 @@
 #include "shell/forms/Form.h"
 #include "shell/services/ShowRequest.h"
 #include "shell/services/SingleInstance.h"
+#include "shell/windows/WindowNames.h"
 #include "tests/support/RecordingServices.h"
 
 #include <QDialog>
@@ -102,7 +103,7 @@ private Q_SLOTS:
         if (auto *table = dynamic_cast<TableEdition *>(own.get()))
             table->strings[QStringLiteral("0001")] = QStringLiteral("Vuoi davvero uscire?");
         Program program(*own, services, random);
-        CountingForm menu(program, plainDesign("FormMenu"));
+        CountingForm menu(program, plainDesign(names::MenuWindow));
         menu.show();
         services.answers.push_back(yes ? MessageAnswer::Yes : MessageAnswer::No);
         program.ConfirmExit(menu);
@@ -123,12 +124,12 @@ private Q_SLOTS:
         RandomSource random;
         edition2::Edition2 edition;
         Program program(edition, services, random);
-        CountingForm start(program, plainDesign("FormAvvio"));
-        TitleProbeForm menu(program, plainDesign("FormMenu"));
+        CountingForm start(program, plainDesign(names::StartWindow));
+        TitleProbeForm menu(program, plainDesign(names::MenuWindow));
         start.show();
         QCOMPARE(start.window()->windowTitle(), services.title);
         program.passTo(menu, start);
-        QCOMPARE(menu.otherTitles, QStringList{QStringLiteral("FormAvvio")});
+        QCOMPARE(menu.otherTitles, QStringList{names::StartWindow});
         QCOMPARE(menu.window()->windowTitle(), services.title);
         QVERIFY(!start.isLoaded());
     }
@@ -147,7 +148,7 @@ private Q_SLOTS:
         edition1::Edition1 edition;
         Program program(edition, services, random);
         Form &menu = program.menuWindow();
-        CountingForm exercise(program, plainDesign("FormZorbatel1"));
+        CountingForm exercise(program, plainDesign(names::exerciseWindow(1)));
         exercise.show();
         services.answers.push_back(yes ? MessageAnswer::Yes : MessageAnswer::No);
         QWidget *exerciseWindow = exercise.window();
@@ -182,7 +183,7 @@ private Q_SLOTS:
             edition.strings[id] = QStringLiteral("text ") + id;
         edition.strings[QStringLiteral("9998")] += QString();  // an empty string adds nothing
         Program program(edition, services, random);
-        CountingForm exercise(program, plainDesign("FormZorbatel1"));
+        CountingForm exercise(program, plainDesign(names::exerciseWindow(1)));
         exercise.show();
         program.ShowAbout(exercise);
         const auto &box = services.messages.at(0);
@@ -288,8 +289,8 @@ private Q_SLOTS:
         RandomSource random;
         edition2::Edition2 edition;
         Program program(edition, services, random);
-        CountingForm start(program, plainDesign("FormAvvio"));
-        CountingForm menu(program, plainDesign("FormMenu"));
+        CountingForm start(program, plainDesign(names::StartWindow));
+        CountingForm menu(program, plainDesign(names::MenuWindow));
         start.show();
         menu.show();  // loaded last: the current window
         QDialog box(menu.window());

@@ -89,14 +89,11 @@ public:
     Form &menu() const { return program.menuWindow(); }
     Form &window(int exercise) const { return program.exerciseWindow(exercise); }
 
-    // Opens an exercise with the given values for its first question, which
-    // follow the colours drawn on the way (edition 2 colours the window as it
-    // loads, then again for the question; edition 1 only for the question).
-    Form &open(int exercise, const std::vector<float> &question = {})
+    // Opens an exercise with the given values for its first question, in
+    // the background colour `colour` draws.
+    Form &open(int exercise, const std::vector<float> &question = {}, float colour = ScriptedValues::AnyColour)
     {
-        if (edition_->coloursExerciseWindowOnLoad())
-            values.queue({ScriptedValues::AnyColour});
-        nextQuestion(question);
+        queueOpening(question, colour);
         Form &form = window(exercise);
         form.show();
         return form;
@@ -120,10 +117,32 @@ public:
     static float valueFor(int k, int n) { return ScriptedValues::valueFor(k, n); }
 
     // The values of the next question: its colour, then the slot or rows.
-    void nextQuestion(const std::vector<float> &question)
+    void nextQuestion(const std::vector<float> &question, float colour = ScriptedValues::AnyColour)
     {
-        values.queue({ScriptedValues::AnyColour});
+        values.queue({colour});
         values.queue(question);
+    }
+    // The values an exercise window draws as it opens: the colours on the
+    // way (edition 2 colours the window as it loads, then again for the
+    // question; edition 1 only for the question), then the first question.
+    void queueOpening(const std::vector<float> &question, float colour = ScriptedValues::AnyColour)
+    {
+        if (edition_->coloursExerciseWindowOnLoad())
+            values.queue({ScriptedValues::AnyColour});
+        nextQuestion(question, colour);
+    }
+    // The values of a question that puts these items on the drawing of
+    // `exercise`: the one slot of an answer window, or a slot for each row
+    // of a table.
+    std::vector<float> showing(int exercise, const QList<int> &items) const
+    {
+        const ExerciseRules &rules = edition_->exercise(exercise);
+        if (rules.kind == ExerciseKind::AnswerButtons)
+            return {ScriptedValues::valueFor(items.at(0), rules.slotCount())};
+        QList<int> codes(5);
+        for (int slot : items)
+            codes[(slot - 1) % 5] = (slot - 1) / 5;
+        return rows(codes);
     }
 
     QStringList loadedWindows() const
@@ -153,13 +172,22 @@ public:
         click(menu(), names::menu::ExerciseButtons.at(static_cast<size_t>(number - 1)));
         return window(number);
     }
+    // The same, with the given values for its first question.
+    Form &openFromMenu(int number, const std::vector<float> &question)
+    {
+        queueOpening(question);
+        return openFromMenu(number);
+    }
     // Answers the open question right, as the child reads it from the
     // screen: the one item's button, or a drop on every row still open.
-    // Returns the number of right answers given.
+    // Returns the number of right answers given (none while no item shows).
     int answerRight(const Form &form) const
     {
         if (isAnswerWindow(form)) {
-            click(answerButton(form, shownRegions(form).front().second));
+            const auto shown = shownRegions(form);
+            if (shown.empty())
+                return 0;
+            click(answerButton(form, shown.front().second));
             return 1;
         }
         int given = 0;
@@ -213,12 +241,22 @@ public:
         for (int n = first; n <= last; ++n)
             QTest::addRow("exercise %d", n) << n;
     }
-    // Test rows "exercise n opens n + 1" for n from first to last.
+    // Test rows "edition 1" and "edition 2".
+    static void addEditionRows()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::newRow("edition 1") << 1;
+        QTest::newRow("edition 2") << 2;
+    }
+    // Test rows "edition e, n opens n + 1" for both editions and n from
+    // first to last.
     static void addProgressionRows(int first, int last)
     {
+        QTest::addColumn<int>("edition");
         QTest::addColumn<int>("exercise");
-        for (int exercise = first; exercise <= last; ++exercise)
-            QTest::addRow("exercise %d opens %d", exercise, exercise + 1) << exercise;
+        for (int edition : {1, 2})
+            for (int exercise = first; exercise <= last; ++exercise)
+                QTest::addRow("edition %d, %d opens %d", edition, exercise, exercise + 1) << edition << exercise;
     }
 
     static Control &control(const Form &form, const QString &name, int index = -1)
@@ -304,6 +342,16 @@ public:
         return {caption(form, names::exercise::RightCount).trimmed().toInt(),
                 caption(form, names::exercise::WrongCount).trimmed().toInt()};
     }
+    // The captions of the counts, right then wrong, to the letter: "1" as a
+    // window opens, " 1" after an answer.
+    static QStringList countCaptions(const Form &form)
+    {
+        return {caption(form, names::exercise::RightCount), caption(form, names::exercise::WrongCount)};
+    }
+    // The background colour at `position` (1..18) of the palette.
+    static QColor paletteColour(int position) { return Feedback::fromBgr(Feedback::BackgroundPalette[position - 1]); }
+    // The screen the windows cover, in pixels.
+    QRect screen() const { return {QPoint(0, 0), (services.screen / Control::TwipsPerPixel).toSize()}; }
 
     // The answer button, and the drag symbol, of a region code.
     Control &answerButton(const Form &form, int code) const
@@ -328,6 +376,39 @@ public:
     Control &drawing(const Form &form) const { return control(form, edition_->dragDesign().drawing); }
     // The drop box of row 1..5.
     static Control &box(const Form &form, int row) { return control(form, names::exercise::DropBoxes, row); }
+    // Every drop box empty and taking drops (so in a window without any).
+    static bool boxesEmptyAndOpen(const Form &form)
+    {
+        for (const Control *c : form.controls())
+            if (c->name() == names::exercise::DropBoxes && (!c->picture().isEmpty() || !c->isEnabled()))
+                return false;
+        return true;
+    }
+    // The region code of the item that each row 1..5 of a table shows on the
+    // drawing; empty unless every row shows exactly one.
+    static QList<int> rowCodes(const Form &form)
+    {
+        QList<int> codes(5, -1);
+        for (int slot : visibleSlots(form)) {
+            if (slot < 1 || codes[(slot - 1) % 5] != -1)
+                return {};
+            codes[(slot - 1) % 5] = (slot - 1) / 5;
+        }
+        return codes.contains(-1) ? QList<int>{} : codes;
+    }
+    // The picture that repeats the right answer beside the answer buttons,
+    // empty while none does.
+    QString echoedAnswer(const Form &form) const
+    {
+        const AnswerDesign design = edition_->answerDesign();
+        if (design.echo == AnswerDesign::Echo::ButtonPictureInImage)
+            return control(form, design.echoControl).picture();
+        QStringList shown;
+        for (const Control *c : form.controls())
+            if (c->name() == design.echoControl && c->isVisible())
+                shown << c->picture();
+        return shown.join(u'+');
+    }
     // The region code of the symbol shown picked up, or -1.
     int heldSymbol(const Form &form) const
     {
@@ -343,6 +424,18 @@ public:
     static bool frowning(const Form &form)
     {
         return !visible(form, names::exercise::RightFace) && visible(form, names::exercise::WrongFace);
+    }
+    // The faces as a window shows them before the first answer: as its
+    // design has them (edition 1 both, edition 2 the laughing one alone),
+    // the laughing one on top.
+    static bool facesAsDesigned(const Form &form)
+    {
+        for (const ControlDesign &face : form.design().controls)
+            if ((face.name == names::exercise::RightFace || face.name == names::exercise::WrongFace)
+                && visible(form, face.name) != face.visible)
+                return false;
+        const QWidget *laughing = control(form, names::exercise::RightFace).widget();
+        return laughing->isVisible() && laughing->parentWidget()->childAt(laughing->geometry().center()) == laughing;
     }
 
 private:

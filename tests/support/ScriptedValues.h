@@ -42,6 +42,9 @@ public:
     static float code(int code, int regions = 4) { return valueFor(code + 1, regions); }
     // A value that a draw from 1 to 4 turns into success sound `which`.
     static float sound(int which) { return valueFor(which, 4); }
+    // A value that a draw of a background colour turns into the colour at
+    // `position` (1..18) of the palette.
+    static float colour(int position) { return valueFor(position, 18); }
     // Any background colour: the colour draw accepts every value.
     static constexpr float AnyColour = 0.0f;
 
