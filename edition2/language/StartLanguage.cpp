@@ -16,12 +16,14 @@ std::optional<QString> storedLanguage(const LanguageSettingStore &settings, cons
                                       const QList<TranslationFile> &files, const NotInstalled &notInstalled)
 {
     const auto stored = settings.load(programFolder, [&](const QString &file, const QString &name) {
-        if (isPlainLanguageName(name) && findTranslationFile(files, name))
+        // The class-wide file is edited by hand for a whole room of pupils.
+        if (file != settings.classFile() || (isPlainLanguageName(name) && findTranslationFile(files, name)))
             return true;
         notInstalled(file, name);
         return false;
     });
-    if (!stored || stored->isEmpty())
+    // Anything but a plain name counts as no choice.
+    if (!stored || !isPlainLanguageName(*stored))
         return std::nullopt;
     return stored;
 }

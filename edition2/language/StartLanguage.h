@@ -16,10 +16,11 @@ namespace zorbatel::language {
 using NotInstalled = std::function<void(const QString &file, const QString &name)>;
 
 // The language the settings choose: the first name of the settings files
-// (see LanguageSettingStore::load) that names an installed language of
-// `files`. A name that names none (a typing mistake in a file edited by
-// hand, a translation removed) counts as no name: `notInstalled` hears of
-// it, and the choice goes on. Nothing when no file names one.
+// (see LanguageSettingStore::load), when it is a plain name. A class-wide
+// name that names no installed language of `files` (a typing mistake in
+// the file an administrator edits by hand) counts as no name:
+// `notInstalled` hears of it, and the choice goes on. Nothing when no file
+// names one.
 std::optional<QString> storedLanguage(const LanguageSettingStore &settings, const QString &programFolder,
                                       const QList<TranslationFile> &files, const NotInstalled &notInstalled);
 
