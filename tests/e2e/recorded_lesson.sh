@@ -11,6 +11,8 @@ here=$(dirname "${BASH_SOURCE[0]}")
 program_args=(--child Anna)
 # shellcheck source=session.sh
 source "$here/session.sh"
+# shellcheck source=program_steps.sh
+source "$here/program_steps.sh"
 # shellcheck source=exercise6.sh
 source "$here/exercise6.sh"
 
