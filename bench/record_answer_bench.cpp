@@ -6,17 +6,16 @@
 // medians differ by more than recording's own work, so that work is timed
 // as well: every event of an answer passes the tracker, and the answer
 // reaches the listener.
+#include "support/AnswerTime.h"
 #include "support/Figures.h"
 
 #include "shell/exercise/ExerciseWindow.h"
 #include "shell/exercise/RecordedLesson.h"
 #include "shell/forms/InputWayTracker.h"
-#include "tests/support/NextEvent.h"
 #include "tests/support/ProgramFixture.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QPixmap>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -29,23 +28,13 @@ namespace {
 constexpr int Rounds = 20;
 constexpr int AnswersPerRound = 50;
 
-double timedAnswer(Form &window, const std::function<void()> &answer)
-{
-    QElapsedTimer timer;
-    timer.start();
-    answer();
-    const QPixmap painted = window.window()->grab();
-    testing::serveNextEvent();
-    return timer.nsecsElapsed() / 1e6;
-}
-
 // Right and wrong answers by turns, each timed.
 void answer(ProgramFixture &driven, std::vector<double> &times)
 {
     Form &window = driven.showWindow(1);
     for (int i = 0; i < AnswersPerRound / 2; ++i) {
-        times.push_back(timedAnswer(window, [&] { driven.answerWrong(window); }));
-        times.push_back(timedAnswer(window, [&] { driven.answerRight(window); }));
+        times.push_back(bench::timedAnswer(window, [&] { driven.answerWrong(window); }));
+        times.push_back(bench::timedAnswer(window, [&] { driven.answerRight(window); }));
         ProgramFixture::goOn(window);
     }
     driven.forgetRecords();
@@ -119,7 +108,7 @@ void measureEdition(int edition)
     {
         Form &window = driven.showWindow(1);
         const EventCount counted;
-        timedAnswer(window, [&] { driven.answerRight(window); });
+        bench::timedAnswer(window, [&] { driven.answerRight(window); });
         events = counted.events;
         window.close();
     }

@@ -1,6 +1,7 @@
 #include "LanguageSettingStore.h"
 
 #include "shell/files/ClassSettings.h"
+#include "shell/files/OtherUsersFolder.h"
 #include "shell/files/ProfileFile.h"
 
 #include <QDir>
@@ -10,7 +11,6 @@
 
 #include <filesystem>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zorbatel::language {
@@ -41,19 +41,6 @@ bool isWithin(const QString &path, const QString &folder)
 }
 
 bool mayWrite(const QString &folder) { return ::access(QFile::encodeName(folder).constData(), W_OK) == 0; }
-
-// Whether `folder`, or a folder it lies in, belongs to a user other than the
-// superuser.
-bool ownedByAnotherUser(const QString &folder)
-{
-    for (QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());; path = QFileInfo(path).path()) {
-        struct stat status {};
-        if (::stat(QFile::encodeName(path).constData(), &status) == 0 && status.st_uid != 0)
-            return true;
-        if (path == u"/")
-            return false;
-    }
-}
 
 }  // namespace
 
@@ -116,7 +103,7 @@ LanguageSave LanguageSettingStore::save(const QString &programFolder, const QStr
     }
     if (user.isEmpty())
         return {Outcome::NotWritten, user, std::make_error_code(std::errc::no_such_file_or_directory)};
-    if (::geteuid() == 0 && ownedByAnotherUser(userFolder_))
+    if (files::superuserInAnotherUsersFolder(userFolder_))
         return {Outcome::OtherUsersFolder, user, {}};
     std::error_code error;
     std::filesystem::create_directories(QFile::encodeName(userFolder_).toStdString(), error);

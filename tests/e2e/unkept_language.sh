@@ -9,24 +9,19 @@
 # the file and the reason, the pupil's file stays as it was, and the program,
 # started again, speaks Italian as before.
 # Needs root and mount namespaces; skipped otherwise.
-(( EUID == 0 )) || { echo "SKIP: needs root to install under /usr and run as another user"; exit 77; }
-if [[ ${1:-} != --in-namespace ]]; then
-    unshare --mount --propagation private true 2>/dev/null || { echo "SKIP: no mount namespaces here"; exit 77; }
-    exec unshare --mount --propagation private bash "$0" --in-namespace
-fi
-command -v runuser >/dev/null || { echo "missing tool: runuser" >&2; exit 1; }
 here=$(dirname "${BASH_SOURCE[0]}")
+# shellcheck source=usr_install.sh
+source "$here/usr_install.sh"
+enter_mount_namespace "$@"
+command -v runuser >/dev/null || { echo "missing tool: runuser" >&2; exit 1; }
 # shellcheck source=session.sh
 source "$here/session.sh"
 # shellcheck source=program_steps.sh
 source "$here/program_steps.sh"
 stop_program  # the session's own zorbatel2, from the build folder
 
-mount -t tmpfs -o size=256m tmpfs /usr/games || fail install "cannot mount a file system on /usr/games"
-prefix=/usr/games/zorbatel-e2e
-cmake --install "$program_dir/.." --prefix "$prefix" >"$work/install.log" ||
-    { cat "$work/install.log" >&2; fail install "cmake --install failed"; }
-zorbatel2=$prefix/lib/zorbatel/zorbatel2
+install_under_usr
+zorbatel2=$installed/zorbatel2
 
 # pupil_home <scenario>: a home of the pupil's where a choice cannot be
 # written (on the run's own /usr/games, which goes with the namespace).

@@ -20,6 +20,8 @@
 
 #include <optional>
 
+#include <unistd.h>
+
 using namespace zorbatel;
 using namespace zorbatel::record;
 using namespace zorbatel::testing;
@@ -33,6 +35,7 @@ private slots:
     void childNameTurnsItOn();
     void lessonOffWritesNothing();
     void lessonOnWritesEachVisit();
+    void superuserRecordsNothingInAnotherUsersHome();
     void commandTurnsTheClassSwitch_data();
     void commandTurnsTheClassSwitch();
     void commandFailuresChangeNothing_data();
@@ -141,6 +144,24 @@ void RecordChoiceTest::lessonOnWritesEachVisit()
     QCOMPARE(first->visitId.size(), 16);
     QCOMPARE(second->exercise, 7);
     QVERIFY(second->visitId != first->visitId);
+}
+
+// `sudo` keeping a pupil's HOME: no folder of the superuser's in it.
+void RecordChoiceTest::superuserRecordsNothingInAnotherUsersHome()
+{
+    if (::geteuid() != 0)
+        QSKIP("needs the superuser");
+    QTemporaryDir home;
+    QVERIFY(::chown(QFile::encodeName(home.path()).constData(), 65534, 65534) == 0);  // nobody's
+    {
+        LessonRecord lesson(QStringLiteral("zorbatel2"), RecordChoice{true, QStringLiteral("Anna")},
+                            home.filePath(".local/share/zorbatel/record.csv"));
+        QVERIFY(!lesson.isOn());
+        lesson.exerciseOpened(1, QStringLiteral("Italiano"), {});
+        lesson.answered(true, AnswerWay::Tap, {1, 0});
+        lesson.exerciseClosed();
+    }
+    QVERIFY(QDir(home.path()).isEmpty());
 }
 
 // `--set-class-record on|off` of either program writes the switch both
