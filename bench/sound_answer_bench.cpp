@@ -4,16 +4,14 @@
 // (grab) and the next posted event served. The first answer starts the
 // audio system; the others play their sounds while it is still stuck. The
 // same answers without sounds come first, as the figures to compare with.
+#include "support/AnswerTime.h"
 #include "support/Figures.h"
 
 #include "shell/services/DesktopServices.h"
-#include "tests/support/NextEvent.h"
 #include "tests/support/ProgramFixture.h"
 #include "tests/support/StalledAudioServer.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QPixmap>
 
 #include <functional>
 
@@ -28,16 +26,6 @@ constexpr int Answers = 400;
 constexpr int FirstAnswers = 10;
 constexpr double OneFrameMilliseconds = 16.7;
 
-double timedAnswer(Form &window, const std::function<void()> &answer)
-{
-    QElapsedTimer timer;
-    timer.start();
-    answer();
-    const QPixmap painted = window.window()->grab();
-    testing::serveNextEvent();
-    return timer.nsecsElapsed() / 1e6;
-}
-
 struct Figures {
     double first = 0;  // the answer that starts the audio system
     std::vector<double> others;
@@ -50,11 +38,11 @@ Figures answers(ProgramFixture &driven, int more)
     const auto answerWrong = [&] { driven.answerWrong(window); };
     const auto answerRight = [&] { driven.answerRight(window); };
     Figures figures;
-    figures.first = timedAnswer(window, answerWrong);
+    figures.first = bench::timedAnswer(window, answerWrong);
     for (int i = 0; i < more / 2; ++i) {
-        figures.others.push_back(timedAnswer(window, answerRight));
+        figures.others.push_back(bench::timedAnswer(window, answerRight));
         ProgramFixture::goOn(window);
-        figures.others.push_back(timedAnswer(window, answerWrong));
+        figures.others.push_back(bench::timedAnswer(window, answerWrong));
         if (i % 100 == 0)
             driven.forgetRecords();
     }

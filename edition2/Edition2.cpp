@@ -4,6 +4,7 @@
 #include "exercises/Catalogue2.h"
 #include "exercises/WindowDesigns2.h"
 #include "language/LanguageCommands.h"
+#include "language/StartLanguage.h"
 
 #include "shell/CommandLine.h"
 #include "shell/forms/Form.h"
@@ -13,6 +14,7 @@ namespace zorbatel::edition2 {
 namespace {
 const QLatin1String ListLanguagesOption("--list-languages");
 const QLatin1String ClassLanguageOption("--set-class-language");
+const QLatin1String ClearClassLanguageOption("--clear-class-language");
 // The share of the screen a window is sized to before it covers the screen.
 constexpr int LoadedWindowPercent = 75;
 }  // namespace
@@ -32,10 +34,9 @@ QString Edition2::optionHelp() const
                           "  --set-class-language NAME\n"
                           "               make NAME the language of every user who has not chosen one\n"
                           "               (in /etc/zorbatel/LangSetting.ini; run it with sudo) and end\n"
-                          "\n"
-                          "Exit status: 0 done; 1 the class language could not be written; 2 a wrong\n"
-                          "option; 3 no such language; 4 no permission to write the class language;\n"
-                          "5 /etc/zorbatel lies on a read-only file system.\n");
+                          "  --clear-class-language\n"
+                          "               clear the class language: users who have not chosen one start\n"
+                          "               in the desktop's language (run it with sudo) and end\n");
 }
 
 bool Edition2::takeOption(const QStringList &arguments, qsizetype &at, CommandLine &line) const
@@ -43,6 +44,8 @@ bool Edition2::takeOption(const QStringList &arguments, qsizetype &at, CommandLi
     const QString &argument = arguments[at];
     if (argument == ListLanguagesOption) {
         line.listLanguages = true;
+    } else if (argument == ClearClassLanguageOption) {
+        line.clearClassLanguage = true;
     } else if (argument == ClassLanguageOption) {
         if (at + 1 < arguments.size())
             line.classLanguage = arguments[++at];
@@ -53,7 +56,7 @@ bool Edition2::takeOption(const QStringList &arguments, qsizetype &at, CommandLi
     } else {
         return false;
     }
-    line.setUpCommand = line.listLanguages || line.classLanguage;
+    line.setUpCommand = line.listLanguages || line.classLanguage || line.clearClassLanguage;
     return true;
 }
 
@@ -105,6 +108,17 @@ void Edition2::fillLanguageMenu(Form &menuWindow) { language_->MLSFillMenuLangua
 QString Edition2::text(const QString &identifier) { return language_->LanguageString(identifier); }
 
 ButtonTexts Edition2::buttonTexts() { return language_->DialogButtonTexts(); }
+
+QString Edition2::languageName() const
+{
+    const QString current = language_ ? language_->CurrentLanguageName() : QString();
+    return current.isEmpty() ? Edition::languageName() : current;
+}
+
+LanguageTexts Edition2::languageTexts(const QString &programFolder) const
+{
+    return language::startLanguageTexts(settings_, programFolder, localTranslationFolders_);
+}
 
 QString Edition2::boxTitle() const { return QStringLiteral("Zorbatel - intersezione"); }
 

@@ -50,6 +50,8 @@ public:
     void fillLanguageMenu(Form &menuWindow) override;
     QString text(const QString &identifier) override;
     ButtonTexts buttonTexts() override;
+    QString languageName() const override;
+    LanguageTexts languageTexts(const QString &programFolder) const override;
 
     bool soundsOn() const override { return SoundsEnabled != 0; }
     void setSoundsOn(bool on) override { SoundsEnabled = on ? -1 : 0; }

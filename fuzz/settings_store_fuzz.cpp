@@ -152,7 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The language menu's save: only the user's own file may change.
     const QByteArray classBefore = snapshot(classWide);
     const QByteArray programBefore = snapshot(program);
-    const bool saved = store.save(program, name);
+    const bool saved = static_cast<bool>(store.save(program, name));
     if (snapshot(classWide) != classBefore || snapshot(program) != programBefore)
         fail("saving the choice of an installed program wrote outside the user's folder");
     if (saved != (kinds[0] != Kind::Pipe && kinds[0] != Kind::Folder))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ExitStatus.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,30 +11,29 @@ namespace zorbatel {
 
 class Edition;
 
-// The exit statuses that --help documents.
-enum ExitStatus : int {
-    ExitDone = 0,
-    ExitWriteFailed = 1,  // the class-wide setting could not be written
-    ExitUsage = 2,
-    ExitNoSuchLanguage = 3,
-    ExitNoPermission = 4,
-    ExitReadOnly = 5,  // the class folder lies on a read-only file system
-};
-
 // What the program was asked on its command line. Without options it simply
 // starts, as it always did.
 struct CommandLine {
     bool help = false;
     bool version = false;
-    // A command for whoever sets up a machine, run without a display.
+    // A command for whoever sets up a machine or reads the record, run
+    // without a display.
     bool setUpCommand = false;
     // Edition 2's commands.
     bool listLanguages = false;
     std::optional<QString> classLanguage;  // --set-class-language NAME
+    bool clearClassLanguage = false;       // --clear-class-language
     QString error;                         // set for an option the program does not know
     QString missingValue;                  // set for an option given without its value
+    QString badValue;                      // why a value given is not one its option takes
     // --scan[=SECONDS]: single-switch scanning, the focus moving by itself.
     std::optional<int> scanIntervalMs;
+    // The teacher's record.
+    std::optional<QString> child;     // --child NAME
+    std::optional<bool> classRecord;  // --set-class-record on|off
+    bool report = false;              // --report
+    std::optional<QString> htmlFile;  // --html FILE, with --report
+    QStringList recordFiles;          // the files named after --report
 };
 
 // `arguments` without the program's own name; the edition takes its own

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 namespace zorbatel {
@@ -16,6 +17,13 @@ class Program;
 struct AnswerDesign;
 struct CommandLine;
 struct DragDesign;
+
+// The texts of the language a program speaks, as a command run without a
+// display reads them (the teacher's report).
+struct LanguageTexts {
+    std::function<QString(const QString &key)> text;  // a key of [Strings]; none: the Italian texts
+    QString code = QStringLiteral("it");              // the language's code, as a page declares it
+};
 
 // What makes one of the two programs, `zorbatel` (edition 1) or `zorbatel2`
 // (edition 2): its start-up steps, its window designs, the steps every one
@@ -81,6 +89,11 @@ public:
     virtual QString text(const QString & /*identifier*/) { return {}; }
     // The words on the buttons of boxes; empty where the language has none.
     virtual ButtonTexts buttonTexts() { return {}; }
+    // The language spoken now, as its translation file names it.
+    virtual QString languageName() const { return QStringLiteral("Italiano"); }
+    // The language a start would speak, read without a display before the
+    // program exists.
+    virtual LanguageTexts languageTexts(const QString & /*programFolder*/) const { return {}; }
 
     // --- Sounds
     virtual bool soundsOn() const { return true; }

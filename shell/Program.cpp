@@ -91,7 +91,7 @@ void Program::ShowAbout(Form &asking)
         if (!line.isEmpty())
             extra += line + QStringLiteral("\r\n");
     }
-    QString text = AuthorCredit(services_.programFolder());
+    QString text = AuthorCredit(services_.programFolder(), [this](const QString &key) { return edition_.text(key); });
     if (!extra.isEmpty())
         text += QStringLiteral("\r\n") + QString(23, QLatin1Char('-')) + QStringLiteral("\r\n") + extra;
     ask(asking, text, MessageButtons::Ok, MessageIcon::Information);

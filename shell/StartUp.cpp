@@ -4,7 +4,11 @@
 #include "Edition.h"
 #include "Main.h"
 #include "Program.h"
+#include "SetUpCommands.h"
+#include "exercise/RecordedLesson.h"
+#include "forms/InputWayTracker.h"
 #include "forms/SwitchScanner.h"
+#include "record/RecordChoice.h"
 #include "services/ActivationToken.h"
 #include "services/DesktopServices.h"
 #include "services/FontConfigWarmUp.h"
@@ -28,7 +32,7 @@ int runProgram(Edition &edition, int argc, char *argv[])
     if (line.setUpCommand) {
         // No display and no lock: these run under sudo on a machine being set up.
         const QCoreApplication core(argc, argv);
-        return edition.runCommand(line, QCoreApplication::applicationDirPath()).value_or(ExitUsage);
+        return runSetUpCommands(line, edition, QCoreApplication::applicationDirPath());
     }
     const QString name = edition.programName();
     // Read before the application object: Qt's X11 platform takes it away.
@@ -57,6 +61,14 @@ int runProgram(Edition &edition, int argc, char *argv[])
     std::optional<SwitchScanner> scanner;
     if (line.scanIntervalMs)
         scanner.emplace(program, *line.scanIntervalMs);
+    // Its last visit is written when the run ends, after the lesson's listener goes.
+    record::LessonRecord lessonRecord(name, record::recordChoice(line.child));
+    std::optional<InputWayTracker> ways;
+    std::optional<RecordedLesson> recorded;
+    if (lessonRecord.isOn()) {
+        ways.emplace().setKeysFromSwitch(scanner.has_value());
+        recorded.emplace(program, lessonRecord, *ways);
+    }
     return QApplication::exec();
 }
 

@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=build/bench
-benches=(window_open_bench question_cycle_bench sound_answer_bench speech_stalled_bench translate_shipped_bench translate_bench resize_bench record_bench)
+benches=(window_open_bench question_cycle_bench sound_answer_bench speech_stalled_bench translate_shipped_bench translate_bench resize_bench record_bench record_answer_bench)
 if [[ ${1:-} != --no-build ]]; then
     cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
     cmake --build "$build" -j 2 --target zorbatel2 zorbatel minimal_window text_window first_paint_probe memory_bench "${benches[@]}"

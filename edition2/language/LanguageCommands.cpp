@@ -3,10 +3,8 @@
 #include "TranslationFiles.h"
 
 #include "shell/CommandLine.h"
+#include "shell/files/ClassSettings.h"
 #include "shell/files/OneLine.h"
-
-#include <cerrno>
-#include <cstdio>
 
 namespace zorbatel::language {
 
@@ -28,10 +26,13 @@ QString folderList(const QStringList &folders)
     return folders.sliced(0, folders.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ") + folders.last();
 }
 
-void print(const CommandAnswer &answer)
+CommandAnswer savedClassLanguage(const LanguageSettingStore &store, const QString &name, const QString &done)
 {
-    std::fputs(answer.output.toLocal8Bit().constData(), stdout);
-    std::fputs(answer.message.toLocal8Bit().constData(), stderr);
+    const std::error_code error = store.saveClassDefault(name);
+    const QString file = store.classFile();
+    if (error)
+        return failure(files::writeExitStatus(error), files::classWriteFailure(error, file));
+    return {ExitDone, QStringLiteral("%1 (%2)\n").arg(done, files::oneLine(file)), {}};
 }
 
 }  // namespace
@@ -55,37 +56,39 @@ CommandAnswer setClassLanguage(const QString &name, const QStringList &folders, 
     const TranslationFile *chosen = name.isEmpty() ? nullptr : findTranslationFile(files, name);
     if (!chosen || !readTranslationFile(*chosen))
         return failure(ExitNoSuchLanguage,
-                       QStringLiteral("no language '%1': there is no file %1%2 in %3 (see --list-languages)")
+                       QStringLiteral("no language '%1': there is no file %1%2 in %3 (see --list-languages; "
+                                      "--clear-class-language clears it)")
                            .arg(name, TranslationSuffix, folderList(folders)));
-    const std::error_code error = store.saveClassDefault(chosen->language);
-    const QString file = store.classFile();
-    if (!error)
-        return {ExitDone,
-                QStringLiteral("%1 is now the class language (%2)\n").arg(chosen->language, files::oneLine(file)),
-                {}};
-    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
-        return failure(ExitNoPermission, QStringLiteral("no permission to write %1; run it with sudo").arg(file));
-    if (error == std::errc::read_only_file_system)
-        return failure(ExitReadOnly,
-                       QStringLiteral("%1 lies on a read-only file system; nothing was changed").arg(file));
-    return failure(
-        ExitWriteFailed,
-        QStringLiteral("cannot write %1 (%2); nothing was changed").arg(file, QString::fromLocal8Bit(error.message())));
+    return savedClassLanguage(store, chosen->language,
+                              QStringLiteral("%1 is now the class language").arg(chosen->language));
+}
+
+CommandAnswer clearClassLanguage(const LanguageSettingStore &store)
+{
+    return savedClassLanguage(store, {},
+                              QStringLiteral("The class language is cleared: users who have not chosen one start in "
+                                             "the desktop's language"));
 }
 
 int runLanguageCommands(const CommandLine &line, const QString &programFolder, const LanguageSettingStore &store,
                         const QStringList &localTranslationFolders)
 {
     const QStringList folders = translationFolders(programFolder, localTranslationFolders);
+    if (line.clearClassLanguage) {
+        const CommandAnswer cleared = clearClassLanguage(store);
+        cleared.print();
+        if (cleared.status != ExitDone)
+            return cleared.status;
+    }
     if (line.classLanguage) {
         const CommandAnswer set = setClassLanguage(*line.classLanguage, folders, store);
-        print(set);
+        set.print();
         if (set.status != ExitDone)
             return set.status;
     }
     if (line.listLanguages) {
         const CommandAnswer listed = listLanguages(folders);
-        print(listed);
+        listed.print();
         return listed.status;
     }
     return ExitDone;

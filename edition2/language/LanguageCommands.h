@@ -3,6 +3,8 @@
 #include "LanguageSettingStore.h"
 #include "TranslationFiles.h"
 
+#include "shell/CommandAnswer.h"
+
 #include <QString>
 
 namespace zorbatel {
@@ -10,13 +12,6 @@ struct CommandLine;
 }
 
 namespace zorbatel::language {
-
-// What a command prints and the status it ends with (see ExitStatus).
-struct CommandAnswer {
-    int status = 0;
-    QString output;   // for standard output
-    QString message;  // for standard error
-};
 
 // `--list-languages`: the languages of the translation files in the
 // translation folders (see translationFolders).
@@ -26,7 +21,10 @@ CommandAnswer listLanguages(const QStringList &folders);
 // translation file is in one of the translation folders.
 CommandAnswer setClassLanguage(const QString &name, const QStringList &folders, const LanguageSettingStore &store);
 
-// Runs the language commands of the command line (the class language first)
+// `--clear-class-language`: the class-wide default names no language.
+CommandAnswer clearClassLanguage(const LanguageSettingStore &store);
+
+// Runs the language commands of the command line (the class language cleared, then set, first)
 // and prints their answers; the exit status of the first that failed.
 int runLanguageCommands(const CommandLine &line, const QString &programFolder,
                         const LanguageSettingStore &store = LanguageSettingStore(),

@@ -2,14 +2,21 @@
 
 #include "DesktopLanguage.h"
 #include "LanguageName.h"
+#include "StartLanguage.h"
 #include "TranslationFiles.h"
 #include "WindowTranslation.h"
 
 #include "SystemLanguage.h"
+#include "shell/BoxTexts.h"
 #include "shell/Program.h"
+#include "shell/files/OneLine.h"
 #include "shell/forms/Control.h"
 #include "shell/forms/Form.h"
 #include "shell/windows/WindowNames.h"
+
+#include <QFileInfo>
+
+#include <cstdio>
 
 namespace zorbatel::language {
 
@@ -54,23 +61,53 @@ std::optional<files::ProfileValues> LanguageModule::currentFile() const
 
 void LanguageModule::LoadLanguageSetting()
 {
-    const auto stored = settings_.load(programFolder());
-    // Anything but a plain name counts as no choice.
-    if (stored && isPlainLanguageName(*stored)) {
+    // A choice that could not be kept holds until the program ends.
+    if (unkeptChoice_) {
+        currentLanguageName_ = *unkeptChoice_;
+        return;
+    }
+    const QList<TranslationFile> files = translationFiles(translationFolders());
+    const auto stored =
+        storedLanguage(settings_, programFolder(), files, [this](const QString &file, const QString &name) {
+            // Once a run: the setting is read again each time the menu opens.
+            if (!toldNotInstalled_.contains(file + u'\n' + name)) {
+                toldNotInstalled_.insert(file + u'\n' + name);
+                std::fprintf(stderr, "%s\n", qPrintable(notInstalledLine(file, name)));
+            }
+        });
+    if (stored) {
         currentLanguageName_ = *stored;
         return;
     }
     // Nobody has chosen yet: the desktop's language, when a file speaks it.
     if (currentLanguageName_.isEmpty()) {
-        const QList<TranslationFile> files = translationFiles(translationFolders());
         if (const TranslationFile *file = desktopLanguageFile(files, desktopLanguages()))
             currentLanguageName_ = file->language;
     }
 }
 
-void LanguageModule::SaveLanguageSetting(const QString &name)
+LanguageSave LanguageModule::SaveLanguageSetting(const QString &name)
 {
-    settings_.save(programFolder(), storedLanguageValue(name));
+    LanguageSave save = settings_.save(programFolder(), storedLanguageValue(name));
+    if (save)
+        unkeptChoice_.reset();
+    else
+        unkeptChoice_ = name;
+    return save;
+}
+
+void LanguageModule::tellUnkeptChoice(Form &menuWindow, const LanguageSave &save)
+{
+    const bool otherUsers = save.outcome == LanguageSave::Outcome::OtherUsersFolder;
+    const QString why = otherUsers
+        ? QStringLiteral("run by the superuser, it writes nothing into %1, which lies in another user's folder")
+              .arg(QFileInfo(save.file).path())
+        : QStringLiteral("cannot write %1 (%2)").arg(save.file, QString::fromLocal8Bit(save.error.message()));
+    std::fprintf(stderr, "zorbatel2: %s; the language chosen holds until the program ends\n",
+                 qPrintable(files::oneLine(why)));
+    const QString text = BoxTexts::text([this](const QString &key) { return LanguageString(key); },
+                                        otherUsers ? "Language.NotSavedOtherHome" : "Language.NotSaved");
+    program_.ask(menuWindow, text, MessageButtons::Ok, MessageIcon::Information);
 }
 
 QString LanguageModule::LanguageString(const QString &identifier)
@@ -143,7 +180,8 @@ void LanguageModule::SwitchLanguage(Form &menuWindow, int index)
     currentLanguageName_ = chosen->caption();
     for (Form *window : program_.loadedForms())
         TranslateWindow(*window);
-    SaveLanguageSetting(currentLanguageName_);
+    if (const LanguageSave save = SaveLanguageSetting(currentLanguageName_); !save)
+        tellUnkeptChoice(menuWindow, save);
 }
 
 }  // namespace zorbatel::language

@@ -6,6 +6,7 @@
 
 #include "shell/services/Services.h"
 
+#include <QSet>
 #include <QString>
 
 #include <optional>
@@ -33,7 +34,8 @@ public:
     QString CurrentLanguageName() const { return currentLanguageName_; }
     QString TranslationFilePath() const;
     void LoadLanguageSetting();
-    void SaveLanguageSetting(const QString &name);
+    // A choice that cannot be kept holds until the program ends.
+    LanguageSave SaveLanguageSetting(const QString &name);
     QString LanguageString(const QString &identifier);
     void TranslateWindow(Form &window);
     // Fills the language menu of the menu window; its entries switch the language.
@@ -47,12 +49,17 @@ private:
     void listLanguages(Form &menuWindow);
     QString programFolder() const;
     QStringList translationFolders() const;
+    // Tells the user, in the chosen language, that the choice holds only until the end.
+    void tellUnkeptChoice(Form &menuWindow, const LanguageSave &save);
     std::optional<files::ProfileValues> currentFile() const;
 
     Program &program_;
     LanguageSettingStore settings_;
     QStringList localTranslationFolders_;
     QString currentLanguageName_;
+    std::optional<QString> unkeptChoice_;
+    // Settings files and the names in them not installed, told once a run.
+    QSet<QString> toldNotInstalled_;
 };
 
 }  // namespace zorbatel::language

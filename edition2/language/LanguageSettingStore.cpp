@@ -1,5 +1,7 @@
 #include "LanguageSettingStore.h"
 
+#include "shell/files/ClassSettings.h"
+#include "shell/files/OtherUsersFolder.h"
 #include "shell/files/ProfileFile.h"
 
 #include <QDir>
@@ -7,9 +9,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include <cerrno>
+#include <filesystem>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zorbatel::language {
@@ -75,12 +76,12 @@ QStringList LanguageSettingStore::readingOrder(const QString &programFolder) con
     return files;
 }
 
-std::optional<QString> LanguageSettingStore::load(const QString &programFolder) const
+std::optional<QString> LanguageSettingStore::load(const QString &programFolder, const NameCheck &counts) const
 {
     std::optional<QString> found;
     for (const QString &file : readingOrder(programFolder)) {
         const auto name = files::readProfileValue(file, Section, Key);
-        if (name && !name->isEmpty())
+        if (name && !name->isEmpty() && (!counts || counts(file, *name)))
             return name;
         if (name)
             found = QString();
@@ -88,29 +89,32 @@ std::optional<QString> LanguageSettingStore::load(const QString &programFolder) 
     return found;
 }
 
-bool LanguageSettingStore::save(const QString &programFolder, const QString &name) const
+LanguageSave LanguageSettingStore::save(const QString &programFolder, const QString &name) const
 {
+    using Outcome = LanguageSave::Outcome;
     const QString user = userFile();
     if (!isInstalled(programFolder)) {
         if (files::writeProfileValue(settingsFile(programFolder), Section, Key, name)) {
             // The program folder holds the choice again; an older copy must not shadow it.
             if (!user.isEmpty())
                 QFile::remove(user);
-            return true;
+            return {};
         }
     }
-    return !user.isEmpty() && QDir().mkpath(userFolder_) && files::writeProfileValue(user, Section, Key, name);
+    if (user.isEmpty())
+        return {Outcome::NotWritten, user, std::make_error_code(std::errc::no_such_file_or_directory)};
+    if (files::superuserInAnotherUsersFolder(userFolder_))
+        return {Outcome::OtherUsersFolder, user, {}};
+    std::error_code error;
+    std::filesystem::create_directories(QFile::encodeName(userFolder_).toStdString(), error);
+    if (!error)
+        error = files::writeProfileValue(user, Section, Key, name).error;
+    return error ? LanguageSave{Outcome::NotWritten, user, error} : LanguageSave{};
 }
 
 std::error_code LanguageSettingStore::saveClassDefault(const QString &name) const
 {
-    // Readable by every user whatever the administrator's umask.
-    const QByteArray folder = QFile::encodeName(classFolder_);
-    if (::mkdir(folder.constData(), 0755) == 0)
-        ::chmod(folder.constData(), 0755);
-    else if (errno != EEXIST)
-        return {errno, std::generic_category()};
-    return files::writeProfileValue(classFile(), Section, Key, name).error;
+    return files::writeClassValue(classFolder_, Section, Key, name);
 }
 
 }  // namespace zorbatel::language

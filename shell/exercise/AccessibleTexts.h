@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/files/DesignedText.h"
+
 #include <QString>
 
 #include <string_view>
@@ -16,11 +18,6 @@ class Form;
 // [Strings] section of the translation file under the key "Accessible."
 // followed by the table's key, and a window keeps the Italian where the file
 // lacks it. "%1" and "%2" stand for numbers and names.
-struct DesignedText {
-    std::string_view key;      // "RightCount", "Item.panda"
-    std::string_view italian;  // "risposte esatte: %1"
-};
-
 namespace AccessibleTexts {
 
 const std::vector<DesignedText> &designed();

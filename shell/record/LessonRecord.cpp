@@ -4,6 +4,9 @@
 #include "RecordJournal.h"
 #include "VisitRecorder.h"
 
+#include "shell/files/OneLine.h"
+#include "shell/files/OtherUsersFolder.h"
+
 namespace zorbatel::record {
 
 // In the order they are needed: the recorder ends its visit into the
@@ -18,8 +21,17 @@ struct LessonRecord::Parts {
 };
 
 LessonRecord::LessonRecord(const QString &program, const RecordChoice &choice, const QString &file)
-    : parts_(choice.on ? std::make_unique<Parts>(program, choice.child, file) : nullptr)
-{}
+{
+    if (!choice.on)
+        return;
+    if (files::superuserInAnotherUsersFolder(file)) {
+        warnOnStandardError(files::oneLine(QStringLiteral("%1: run by the superuser, it records nothing into %2, "
+                                                          "which lies in another user's folder")
+                                               .arg(program, file)));
+        return;
+    }
+    parts_ = std::make_unique<Parts>(program, choice.child, file);
+}
 
 LessonRecord::~LessonRecord() = default;
 

@@ -13,7 +13,8 @@ namespace zorbatel::record {
 // The teacher's record of one run of a program, as the exercise windows
 // tell it (see VisitRecorder): visits go to the user's own record file,
 // each line at the visit's end and once a minute while it lasts. Off, it
-// does nothing and writes nothing.
+// does nothing and writes nothing; so too, with one line on standard error,
+// when the superuser would write into another user's home.
 class LessonRecord {
 public:
     // `program`: "zorbatel" or "zorbatel2".

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "shell/CommandAnswer.h"
+#include "shell/files/ClassSettings.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -8,7 +11,7 @@
 namespace zorbatel::record {
 
 // Recording is on for a class when the class-wide settings file
-// (/etc/zorbatel/LangSetting.ini) says so in its own section:
+// (see files::classSettingsFile) says so in its own section:
 //
 //   [Record]
 //   Enabled=on
@@ -16,8 +19,6 @@ namespace zorbatel::record {
 // ("on", "yes", "true" or "1", in any letter case; anything else, or no
 // such line, is off), and for one run when the child's name is given
 // (--child NAME). Off, nothing is written.
-inline constexpr QStringView DefaultClassFolder = u"/etc/zorbatel";
-inline constexpr QStringView ClassSettingsFile = u"LangSetting.ini";
 inline constexpr QStringView ClassRecordSection = u"Record";
 inline constexpr QStringView ClassRecordKey = u"Enabled";
 
@@ -26,11 +27,15 @@ struct RecordChoice {
     QString child;  // empty when no name was given
 };
 
-bool classRecordOn(const QString &classFolder = DefaultClassFolder.toString());
+bool classRecordOn(const QString &classFolder = files::DefaultClassFolder.toString());
 
 // `child` as given after --child: any name given turns recording on, and
 // is kept as safeText makes it.
 RecordChoice recordChoice(const std::optional<QString> &child,
-                          const QString &classFolder = DefaultClassFolder.toString());
+                          const QString &classFolder = files::DefaultClassFolder.toString());
+
+// `--set-class-record on|off` of `program`: the class-wide switch written.
+CommandAnswer setClassRecord(bool on, const QString &program,
+                             const QString &classFolder = files::DefaultClassFolder.toString());
 
 }  // namespace zorbatel::record

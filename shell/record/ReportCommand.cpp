@@ -5,7 +5,8 @@
 #include "ReportModel.h"
 #include "TextReport.h"
 
-#include "shell/CommandLine.h"
+#include "shell/ExitStatus.h"
+#include "shell/files/ClassSettings.h"
 #include "shell/files/FileReplacement.h"
 
 namespace zorbatel::record {
@@ -14,17 +15,6 @@ namespace {
 
 // The page holds children's names: a new one is for its writer's eyes only.
 constexpr mode_t PageMode = 0600;
-
-int writeStatus(const std::error_code &error)
-{
-    if (!error)
-        return ExitDone;
-    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted)
-        return ExitNoPermission;
-    if (error == std::errc::read_only_file_system)
-        return ExitReadOnly;
-    return ExitWriteFailed;
-}
 
 }  // namespace
 
@@ -45,7 +35,7 @@ int runReport(const ReportRequest &request, QTextStream &out, QTextStream &err)
     if (error) {
         warn(QStringLiteral("%1: cannot write %2 (%3)")
                  .arg(request.program, *request.htmlFile, QString::fromLocal8Bit(error.message())));
-        return writeStatus(error);
+        return files::writeExitStatus(error);
     }
     out << *request.htmlFile << '\n' << Qt::flush;
     return readStatus;

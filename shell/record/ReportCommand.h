@@ -2,6 +2,8 @@
 
 #include "ReportTexts.h"
 
+#include "shell/ExitStatus.h"
+
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -20,16 +22,13 @@ struct ReportRequest {
     QString languageCode = QStringLiteral("it");
 };
 
-// The exit status when a record file that was asked for (named, or the
-// user's own when it is there) could not be read; the report shows the
-// others. The statuses of writing the page are those of writing the
-// class-wide setting: ExitWriteFailed, ExitNoPermission, ExitReadOnly.
-inline constexpr int ExitRecordUnreadable = 6;
-
 // Prints the report on `out`, or writes the page and says where on `out`;
 // warnings go to `err`. Lines that are not visits are skipped with a
 // warning and change no status. ExitDone when everything asked for was read
-// and written.
+// and written; ExitRecordUnreadable when a record file asked for (named, or
+// the user's own when it is there) could not be read, the others reported;
+// the status of the failed write (files::writeExitStatus) when the page
+// could not be written.
 int runReport(const ReportRequest &request, QTextStream &out, QTextStream &err);
 
 }  // namespace zorbatel::record

@@ -1,12 +1,10 @@
 #include "ReportTexts.h"
 
-#include <algorithm>
-
 namespace zorbatel::record {
 
 namespace {
 
-QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+constexpr QStringView Prefix = u"Report.";
 
 }  // namespace
 
@@ -35,19 +33,13 @@ const std::vector<ReportText> &ReportTexts::designed()
     return texts;
 }
 
-QString ReportTexts::fileKey(std::string_view key) { return QStringLiteral("Report.") + fromView(key); }
+QString ReportTexts::fileKey(std::string_view key) { return files::textKey(Prefix, key); }
 
 ReportTexts::ReportTexts(TextLookup lookup) : lookup_(std::move(lookup)) {}
 
 QString ReportTexts::text(std::string_view key) const
 {
-    if (lookup_) {
-        if (QString translated = lookup_(fileKey(key)); !translated.isEmpty())
-            return translated;
-    }
-    const auto &table = designed();
-    const auto entry = std::find_if(table.begin(), table.end(), [key](const ReportText &t) { return t.key == key; });
-    return entry == table.end() ? QString() : fromView(entry->italian);
+    return files::translatedText(designed(), Prefix, key, lookup_);
 }
 
 }  // namespace zorbatel::record

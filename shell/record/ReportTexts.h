@@ -1,8 +1,9 @@
 #pragma once
 
+#include "shell/files/DesignedText.h"
+
 #include <QString>
 
-#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -13,14 +14,11 @@ namespace zorbatel::record {
 // [Strings] section of its translation file under "Report." followed by the
 // table's key, and keeps the Italian where the file lacks it. "%1" and "%2"
 // stand for numbers, dates and names.
-struct ReportText {
-    std::string_view key;      // "Visits"
-    std::string_view italian;  // "Visite"
-};
+using ReportText = DesignedText;  // {"Visits", "Visite"}
 
 // The text of a key of the translation file ("Report.Visits"); empty when
 // the language has none.
-using TextLookup = std::function<QString(const QString &key)>;
+using TextLookup = files::TextLookup;
 
 class ReportTexts {
 public:

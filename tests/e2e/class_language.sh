@@ -12,13 +12,11 @@
 #   - a pupil with no choice of their own starts in the class language, and
 #     root, started again, in Français.
 # Needs root and mount namespaces; skipped otherwise.
-(( EUID == 0 )) || { echo "SKIP: needs root to install under /usr and run as another user"; exit 77; }
-if [[ ${1:-} != --in-namespace ]]; then
-    unshare --mount --propagation private true 2>/dev/null || { echo "SKIP: no mount namespaces here"; exit 77; }
-    exec unshare --mount --propagation private bash "$0" --in-namespace
-fi
-command -v runuser >/dev/null || { echo "missing tool: runuser" >&2; exit 1; }
 here=$(dirname "${BASH_SOURCE[0]}")
+# shellcheck source=usr_install.sh
+source "$here/usr_install.sh"
+enter_mount_namespace "$@"
+command -v runuser >/dev/null || { echo "missing tool: runuser" >&2; exit 1; }
 # shellcheck source=session.sh
 source "$here/session.sh"
 # shellcheck source=program_steps.sh
@@ -27,13 +25,9 @@ stop_program  # the session's own zorbatel2, from the build folder
 
 # --- the installation under /usr, an /etc of this run's own, two users --------------------
 
-mount -t tmpfs -o size=256m tmpfs /usr/games || fail install "cannot mount a file system on /usr/games"
 cp -a /etc "$work/etc" && mount --bind "$work/etc" /etc || fail install "cannot give the run an /etc of its own"
 [[ ! -e /etc/zorbatel ]] || rm -rf /etc/zorbatel
-prefix=/usr/games/zorbatel-e2e
-cmake --install "$program_dir/.." --prefix "$prefix" >"$work/install.log" ||
-    { cat "$work/install.log" >&2; fail install "cmake --install failed"; }
-installed=$prefix/lib/zorbatel
+install_under_usr
 zorbatel2=$installed/zorbatel2
 chmod -R go-w "$prefix"
 folder_state() { (cd "$1" && find . -printf '%p %m %s %T@\n' | sort && cat LangSetting.ini); }

@@ -20,7 +20,7 @@ done
 
 work=$(mktemp -d)
 shots=$work/shots
-mkdir -p "$shots" "$work/runtime" "$work/config"
+mkdir -p "$shots" "$work/runtime" "$work/config" "$work/home" "$work/data"
 chmod 700 "$work/runtime"
 failures=$PWD/failures-$(basename "$0" .sh)
 rm -rf "$failures"
@@ -74,9 +74,11 @@ mkdir -m 1777 "$work/layout"
 layout_file=$work/layout/now
 export ZORBATEL_LAYOUT_FILE=$layout_file
 
-# A run of its own: its own lock (one copy per user) and settings folder.
+# A run of its own: its own lock (one copy per user), settings and data
+# folders and home; a script may set program_args before it sources this.
 note_program_start
-XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config "$program" >"$work/program.log" 2>&1 &
+XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data HOME=$work/home \
+    "$program" ${program_args[@]+"${program_args[@]}"} >"$work/program.log" 2>&1 &
 app_pid=$!
 
 for _ in $(seq 200); do

@@ -5,6 +5,7 @@
 #include "edition2/language/DesktopLanguage.h"
 #include "shell/Main.h"
 #include "tests/support/RecordingServices.h"
+#include "tests/support/StandardErrorCapture.h"
 
 #include <QLocale>
 #include <QTemporaryDir>
@@ -45,6 +46,10 @@ private slots:
     void fileForTheDesktop();
     void shippedFileForTheDesktop_data();
     void shippedFileForTheDesktop();
+    void classLanguageNotInstalledCountsAsUnset_data();
+    void classLanguageNotInstalledCountsAsUnset();
+    void reportSpeaksTheLanguageOfAStart_data();
+    void reportSpeaksTheLanguageOfAStart();
 
 private:
     ShippedProgramFolders folders_;
@@ -171,6 +176,85 @@ void DesktopLanguageTest::shippedFileForTheDesktop()
     const auto translations = language::translationFiles({QStringLiteral(ZORBATEL_TRANSLATIONS_DIR)});
     const language::TranslationFile *found = language::desktopLanguageFile(translations, desktop);
     QCOMPARE(found ? found->language : QString(), expected);
+}
+
+// A class language with a typing mistake, or whose translation is gone,
+// names no installed language: the pupils get the desktop's language (or
+// the one of their own choice), and standard error says why, once a run.
+void DesktopLanguageTest::classLanguageNotInstalledCountsAsUnset_data()
+{
+    QTest::addColumn<QByteArray>("classLanguage");
+    QTest::addColumn<QByteArray>("ownLanguage");  // empty: none chosen
+    QTest::addColumn<QString>("spoken");
+    QTest::addColumn<int>("told");  // lines on standard error
+    QTest::newRow("a typing mistake") << QByteArray("Deutch") << QByteArray() << "Français" << 1;
+    QTest::newRow("a name that is no plain name") << QByteArray("../Deutsch") << QByteArray() << "Français" << 1;
+    QTest::newRow("installed, in other letter case") << QByteArray("deutsch") << QByteArray() << "Deutsch" << 0;
+    QTest::newRow("a pupil's own choice comes first")
+        << QByteArray("Deutch") << QByteArray("English") << "English" << 0;
+}
+
+void DesktopLanguageTest::classLanguageNotInstalledCountsAsUnset()
+{
+    QFETCH(QByteArray, classLanguage);
+    QFETCH(QByteArray, ownLanguage);
+    QFETCH(QString, spoken);
+    QFETCH(int, told);
+    QTemporaryDir classFolder, config;
+    writeFixtureFile(classFolder.filePath("LangSetting.ini"), settingFile(classLanguage));
+    const QString userFolder = config.filePath("zorbatel2");
+    if (!ownLanguage.isEmpty()) {
+        QVERIFY(QDir().mkpath(userFolder));
+        writeFixtureFile(QDir(userFolder).filePath("LangSetting.ini"), settingFile(ownLanguage));
+    }
+    const ShippedProgramFolders shipped;  // no choice of an earlier test in its program folder
+    RecordingServices services;
+    services.folder = shipped.program.path();
+    RandomSource random;
+    const StandardErrorCapture err;
+    edition2::Edition2 edition(language::LanguageSettingStore(userFolder, classFolder.path(), services.folder), {});
+    Program program(edition, services, random);
+    QVERIFY(Main(program, false));
+    Form &menu = menuOpened(program);
+    program.passTo(program.startWindow(), menu);
+    menu.show();  // the setting is read again
+    QCOMPARE(checkedLanguage(menu), spoken);
+    const QString lines = err.text();
+    QCOMPARE(lines.count(u'\n'), told);
+    if (told)
+        QVERIFY2(lines.contains(classFolder.filePath("LangSetting.ini")) && lines.contains("not installed"),
+                 qPrintable(lines));
+}
+
+// The report, made without a display, speaks the language a start would.
+void DesktopLanguageTest::reportSpeaksTheLanguageOfAStart_data()
+{
+    QTest::addColumn<QByteArray>("classLanguage");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("the class language") << QByteArray("Deutsch") << "Zorbatel: Übersicht der Übungen"
+                                        << "de";
+    QTest::newRow("none: the desktop's") << QByteArray() << "Zorbatel : suivi des exercices"
+                                         << "fr";
+    QTest::newRow("one not installed: the desktop's") << QByteArray("Deutch") << "Zorbatel : suivi des exercices"
+                                                      << "fr";
+}
+
+void DesktopLanguageTest::reportSpeaksTheLanguageOfAStart()
+{
+    QFETCH(QByteArray, classLanguage);
+    QFETCH(QString, title);
+    QFETCH(QString, code);
+    QTemporaryDir classFolder, config;
+    writeFixtureFile(classFolder.filePath("LangSetting.ini"), settingFile(classLanguage));
+    const ShippedProgramFolders shipped;
+    const StandardErrorCapture err;
+    const edition2::Edition2 edition(
+        language::LanguageSettingStore(config.filePath("zorbatel2"), classFolder.path(), shipped.program.path()), {});
+    const LanguageTexts texts = edition.languageTexts(shipped.program.path());
+    QVERIFY(texts.text);
+    QCOMPARE(texts.text(QStringLiteral("Report.Title")), title);
+    QCOMPARE(texts.code, code);
 }
 
 QTEST_MAIN(DesktopLanguageTest)

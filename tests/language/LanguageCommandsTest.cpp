@@ -48,6 +48,7 @@ private slots:
     void listsTheLanguages();
     void listsNoLanguageAsAFailure();
     void setsTheClassLanguage();
+    void clearsTheClassLanguage();
     void classLanguageFailures_data();
     void classLanguageFailures();
 };
@@ -78,6 +79,22 @@ void LanguageCommandsTest::setsTheClassLanguage()
     QCOMPARE(fileContents(setup.classFile()), settingFile("English"));
     QVERIFY(answer.output.contains(u"English"));
     QCOMPARE(answer.message, QString());
+}
+
+// The pupils who have not chosen start in the desktop's language again;
+// the rest of the class-wide file stays.
+void LanguageCommandsTest::clearsTheClassLanguage()
+{
+    const Setup setup;
+    writeFixtureFile(setup.classFile(), settingFile("English") + "[Record]\r\nEnabled=on\r\n");
+    CommandLine line;
+    line.clearClassLanguage = true;
+    QCOMPARE(runLanguageCommands(line, setup.program(), setup.store(), {}), int(ExitDone));
+    QCOMPARE(fileContents(setup.classFile()), settingFile("") + "[Record]\r\nEnabled=on\r\n");
+    QCOMPARE(setup.store().load(setup.program()), std::optional<QString>(QString()));
+    const CommandAnswer answer = clearClassLanguage(setup.store());
+    QCOMPARE(answer.status, int(ExitDone));
+    QVERIFY(answer.output.contains(setup.classFile()));
 }
 
 void LanguageCommandsTest::classLanguageFailures_data()

@@ -41,6 +41,7 @@ private slots:
     void questionsTakeTheirTexts();
     void aboutBox_data();
     void aboutBox();
+    void aboutBoxCreditSpeaksTheLanguage();
     void savesInTheProgramFolder();
     void unwritableProgramFolderKeepsTheChoiceForTheUser_data();
     void unwritableProgramFolderKeepsTheChoiceForTheUser();
@@ -214,6 +215,31 @@ void LanguageLookupTest::aboutBox()
     fixture.program.ShowAbout(exercise);
     QCOMPARE(fixture.services.messages.size(), std::size_t(1));
     QCOMPARE(fixture.services.messages[0].text, AuthorCredit(fixture.services.programFolder()) + afterCredit);
+}
+
+// The credit's lines in the language, the version the program's own; a
+// language without them keeps the Italian.
+void LanguageLookupTest::aboutBoxCreditSpeaksTheLanguage()
+{
+    LanguageFixture fixture;
+    fixture.write("LangSetting.ini", settingFile("English"));
+    fixture.write("English.lng",
+                  strings("Box.About.Subtitle=\"the game of inside and outside\"\r\n"
+                          "Box.About.Licence=\"Free software: GNU GPL version 3 or later\"\r\n"
+                          "Box.About.GuideBesideSource=\"Guide: README.md, beside the source\"\r\n"));
+    fixture.write("Deutsch.lng", strings("9999=\"Viel Spaß!\"\r\n"));
+    Form &exercise = fixture.program.exerciseWindow(1);
+    fixture.program.ShowAbout(exercise);
+    QCOMPARE(fixture.services.messages.at(0).text,
+             QStringLiteral("Zorbatel " ZORBATEL_VERSION ", the game of inside and outside  \r\n"
+                            " ----------------------- \r\n"
+                            "Free software: GNU GPL version 3 or later\r\n"
+                            "Guide: README.md, beside the source"));
+    fixture.write("LangSetting.ini", settingFile("Deutsch"));
+    fixture.module.LoadLanguageSetting();
+    fixture.program.ShowAbout(exercise);
+    QVERIFY(fixture.services.messages.at(1).text.startsWith(AuthorCredit(fixture.services.programFolder())));
+    QVERIFY(fixture.services.messages.at(1).text.contains(u"il gioco del dentro e del fuori"));
 }
 
 void LanguageLookupTest::savesInTheProgramFolder()

@@ -128,12 +128,12 @@ void LocalTranslationsTest::commandsTakeALocalLanguage()
     const QStringList folders =
         language::translationFolders(fixture.programDir.path(), fixture.localTranslationFolders());
 
-    const language::CommandAnswer listed = language::listLanguages(folders);
+    const CommandAnswer listed = language::listLanguages(folders);
     QCOMPARE(listed.status, int(ExitDone));
     QCOMPARE(listed.output, QString::fromUtf8("English\nLietuvių\n"));
 
     const QString classFolder = fixture.userDir.filePath(QStringLiteral("class"));
-    const language::CommandAnswer set = language::setClassLanguage(
+    const CommandAnswer set = language::setClassLanguage(
         QString::fromUtf8("lietuvių"), folders, language::LanguageSettingStore(QString(), classFolder));
     QCOMPARE(set.status, int(ExitDone));
     QCOMPARE(files::readProfileValue(QDir(classFolder).filePath(QStringLiteral("LangSetting.ini")), "Language",
@@ -142,7 +142,7 @@ void LocalTranslationsTest::commandsTakeALocalLanguage()
 
     // No file in any folder: the message names every folder looked in.
     const QStringList empty{fixture.localDir.filePath(QStringLiteral("empty")), fixture.programDir.filePath("none")};
-    const language::CommandAnswer none = language::listLanguages(empty);
+    const CommandAnswer none = language::listLanguages(empty);
     QCOMPARE(none.status, int(ExitNoSuchLanguage));
     for (const QString &folder : empty)
         QVERIFY2(none.message.contains(folder), qPrintable(none.message));

@@ -1,6 +1,8 @@
 #include "edition2/ShellDesigns2.h"
 #include "edition2/exercises/Catalogue2.h"
 #include "edition2/exercises/WindowDesigns2.h"
+#include "shell/AuthorCredit.h"
+#include "shell/BoxTexts.h"
 #include "shell/exercise/AccessibleTexts.h"
 #include "shell/files/ProfileFile.h"
 #include "shell/files/ProfileLine.h"
@@ -29,7 +31,7 @@ using namespace zorbatel::files;
 namespace {
 
 const QString TranslationsDir = QStringLiteral(ZORBATEL_TRANSLATIONS_DIR);
-const QStringList StringIds = {"0001", "0002", "9996", "9997", "9998", "9999", "Yes", "No", "OK"};
+const QStringList StringIds = {"0001", "0002", "9996", "9998", "9999", "Yes", "No", "OK"};
 
 std::vector<FormDesign> edition2Windows()
 {
@@ -133,6 +135,8 @@ private slots:
     void everyShownLetterHasAPackageFont();
     void italianIsTheDesignedText();
     void settingNamesNoLanguage();
+    void aboutBoxSpeaksOneLanguage_data();
+    void aboutBoxSpeaksOneLanguage();
 };
 
 // Every file shipped, so that a language added later is checked as well.
@@ -161,6 +165,12 @@ void ShippedTranslationsTest::everyCaptionAndStringIsThere()
     }
     for (const QString &id : StringIds)
         QVERIFY2(!file->value("Strings", id).isEmpty(), qPrintable(id));
+    for (const DesignedText &text : BoxTexts::designed()) {
+        const QString translated = file->value("Strings", BoxTexts::fileKey(text.key));
+        QVERIFY2(!translated.trimmed().isEmpty(), qPrintable(BoxTexts::fileKey(text.key)));
+        QCOMPARE(translated.count(QStringLiteral("%1")),
+                 QString::fromUtf8(text.italian.data(), qsizetype(text.italian.size())).count("%1"));
+    }
 }
 
 void ShippedTranslationsTest::everyKeyNamesACaptionOfItsWindow_data() { everyCaptionAndStringIsThere_data(); }
@@ -178,6 +188,8 @@ void ShippedTranslationsTest::everyKeyNamesACaptionOfItsWindow()
         keysOfSection["Strings"] << QString::fromUtf8(text.key.data(), qsizetype(text.key.size()));
     // The check box of the voice, beside Check1 on the menu window.
     keysOfSection["FormMenu"] << QStringLiteral("Check2.Caption");
+    for (const DesignedText &text : BoxTexts::designed())
+        keysOfSection["Strings"] << BoxTexts::fileKey(text.key);
     for (const FormDesign &window : edition2Windows()) {
         keysOfSection[window.name] << window.name + QStringLiteral(".AccessibleName");
         for (const ControlDesign &control : window.controls) {
@@ -298,6 +310,32 @@ void ShippedTranslationsTest::settingNamesNoLanguage()
 {
     QCOMPARE(readProfileValue(TranslationsDir + QStringLiteral("/LangSetting.ini"), "Language", "CurrentLanguage"),
              std::optional<QString>(""));
+}
+
+void ShippedTranslationsTest::aboutBoxSpeaksOneLanguage_data() { everyCaptionAndStringIsThere_data(); }
+
+// No Italian line in another language, and the one version is the program's.
+void ShippedTranslationsTest::aboutBoxSpeaksOneLanguage()
+{
+    QFETCH(QString, language);
+    const auto file = readProfile(translationFile(language));
+    QVERIFY(file.has_value());
+    const auto lookup = [&](const QString &key) { return file->value("Strings", key); };
+    QString box = AuthorCredit(QStringLiteral("/nowhere"), lookup);
+    for (const char *id : {"9996", "9997", "9998", "9999"})
+        box += QStringLiteral("\r\n") + lookup(id);
+    if (language != u"Italiano") {
+        for (const DesignedText &text : BoxTexts::designed())
+            QVERIFY2(!box.contains(
+                         QString::fromUtf8(text.italian.data(), qsizetype(text.italian.size())).section(u'%', 0, 0)),
+                     qPrintable(box));
+    }
+    static const QRegularExpression version(QStringLiteral("\\d+(\\.\\d+)+"));
+    QStringList versions;
+    for (const QRegularExpressionMatch &match : version.globalMatch(box))
+        versions << match.captured();
+    QCOMPARE(versions, QStringList{ZORBATEL_VERSION});
+    QVERIFY(box.startsWith(QStringLiteral("Zorbatel " ZORBATEL_VERSION ", ")));
 }
 
 QTEST_MAIN(ShippedTranslationsTest)

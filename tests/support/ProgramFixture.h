@@ -438,7 +438,6 @@ public:
         return laughing->isVisible() && laughing->parentWidget()->childAt(laughing->geometry().center()) == laughing;
     }
 
-private:
     static bool isAnswerWindow(const Form &form) { return !form.control(names::exercise::DropBoxes, 1); }
     // The region of each item shown on the drawing, as (row, region code):
     // the one item of an answer window as row 0; the rows 1..5 of a table.
@@ -451,6 +450,8 @@ private:
         std::sort(shown.begin(), shown.end());
         return shown;
     }
+
+private:
     int exerciseNumber(const Form &form) const
     {
         for (int n = 1; n <= 10; ++n)

@@ -1,0 +1,42 @@
+#include "SetUpCommands.h"
+
+#include "CommandLine.h"
+#include "Edition.h"
+#include "record/RecordChoice.h"
+#include "record/ReportCommand.h"
+
+#include <QTextStream>
+
+namespace zorbatel {
+
+namespace {
+
+int report(const CommandLine &line, const Edition &edition, const QString &programFolder)
+{
+    const LanguageTexts language = edition.languageTexts(programFolder);
+    QTextStream out(stdout), err(stderr);
+    return record::runReport({.program = edition.programName(),
+                              .files = line.recordFiles,
+                              .htmlFile = line.htmlFile,
+                              .texts = language.text,
+                              .languageCode = language.code},
+                             out, err);
+}
+
+}  // namespace
+
+int runSetUpCommands(const CommandLine &line, const Edition &edition, const QString &programFolder,
+                     const QString &classFolder)
+{
+    if (line.classRecord) {
+        const CommandAnswer set = record::setClassRecord(*line.classRecord, edition.programName(), classFolder);
+        set.print();
+        if (set.status != ExitDone)
+            return set.status;
+    }
+    if (const int status = edition.runCommand(line, programFolder).value_or(ExitDone); status != ExitDone)
+        return status;
+    return line.report ? report(line, edition, programFolder) : ExitDone;
+}
+
+}  // namespace zorbatel
