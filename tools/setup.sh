@@ -12,7 +12,7 @@ packages=(
     xvfb xdotool imagemagick x11-utils
     openbox tint2 weston qt6-wayland kwin-x11
     appstream desktop-file-utils dpkg-dev file lintian devscripts
-    dbus at-spi2-core python3-pyatspi
+    dbus at-spi2-core python3-pyatspi orca
     python3 clang libclang-rt-14-dev valgrind
     e2fsprogs
     chromium tidy

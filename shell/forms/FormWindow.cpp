@@ -2,6 +2,8 @@
 
 #include "Form.h"
 #include "widgets/FocusRing.h"
+#include "widgets/MenuBarStyle.h"
+#include "widgets/NoticeView.h"
 
 #include "assets/Pictures.h"
 
@@ -30,11 +32,17 @@ FormWindow::FormWindow(Form &form, bool withMenuBar, const QString &programTitle
             palette.setColor(role, desktop.color(role));  // set colours are kept, not inherited
         menuBar_->setPalette(palette);
         menuBar_->setAutoFillBackground(true);
+        auto *style = new MenuBarStyle;
+        style->setParent(menuBar_);
+        menuBar_->setStyle(style);
     }
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
     new FocusRing(client_);
+    notice_ = new NoticeView(client_);
 }
+
+void FormWindow::announce(const QString &sentence) { notice_->say(sentence); }
 
 int FormWindow::menuBarHeight() const { return menuBar_ ? menuBar_->sizeHint().height() : 0; }
 
@@ -44,6 +52,20 @@ void FormWindow::layoutChildren()
     if (menuBar_)
         menuBar_->setGeometry(0, 0, width(), menuHeight);
     client_->setGeometry(0, menuHeight, width(), std::max(0, height() - menuHeight));
+}
+
+void FormWindow::enterMenuBar()
+{
+    if (!menuBar_ || menuBar_->hasFocus())
+        return;
+    // Qt's menu bar has no call for its keyboard mode: it is the one that Alt
+    // pressed and released alone starts, so the bar is handed that.
+    QWidget *focus = focusWidget() ? focusWidget() : this;
+    QKeyEvent altDown(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+    altDown.ignore();
+    QCoreApplication::sendEvent(focus, &altDown);
+    QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(focus, &altUp);
 }
 
 void FormWindow::setIconAfterFirstPaint(QString picture) { pendingIcon_ = std::move(picture); }
@@ -79,6 +101,19 @@ void FormWindow::keyPressEvent(QKeyEvent *event)
 {
     if (!form_.keyPressed(event))
         QWidget::keyPressEvent(event);
+}
+
+// The arrows move as the window is drawn, whatever the control would do
+// with them itself (a push button would take them as Tab).
+bool FormWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key != Qt::Key_Left && key != Qt::Key_Right && key != Qt::Key_Up && key != Qt::Key_Down)
+        return QWidget::eventFilter(watched, event);
+    form_.moveFocusTowards(static_cast<Qt::Key>(key));
+    return true;
 }
 
 // Tab and Shift+Tab follow the window's keyboard order.

@@ -7,6 +7,7 @@ class QMenuBar;
 namespace zorbatel {
 
 class Form;
+class NoticeView;
 
 // The top-level widget of a loaded window: borderless, with an optional menu
 // bar above the client area that holds the controls. Every window of a
@@ -22,6 +23,10 @@ public:
     int menuBarHeight() const;
     // Places the menu bar and the client area inside the window.
     void layoutChildren();
+    // The keyboard walks the menu bar from its first entry, as after Alt.
+    void enterMenuBar();
+    // Tells a screen reader, wherever the focus is.
+    void announce(const QString &sentence);
     // The icon is drawn just after the window's first paint: drawing its
     // colour-emoji picture first would hold back the program's first window
     // by a few milliseconds, and no one sees an icon that soon.
@@ -33,11 +38,14 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool focusNextPrevChild(bool next) override;
+    // The arrow keys pressed on any control of the window.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     Form &form_;
     QMenuBar *menuBar_ = nullptr;
     QWidget *client_ = nullptr;
+    NoticeView *notice_ = nullptr;
     QString pendingIcon_;
 };
 

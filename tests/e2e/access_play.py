@@ -7,8 +7,13 @@ starts a program of its own, with its own runtime and settings folders:
   keyboard: one exercise of each kind, to "avanti", with keys alone;
   clicks:   exercise 6 played with clicks only (pick a symbol, then its box);
   reader:   the names of windows, answer buttons, items and counters, and
-            the change of a count told to a screen reader.
+            the change of a count told to a screen reader;
+  speech:   what Orca says (its debug file's SPEECH OUTPUT lines) for a new
+            question, a wrong and a right answer, a symbol picked up and put
+            back, and a filled row.
 Usage: access_play.py PROGRAM_DIR EDITION SCENARIO
+The speech scenario runs Orca (ORCA_PREFS names its settings folder, whose
+orca-customizations.py gives it a silent speech server on PYTHONPATH).
 """
 import os
 import subprocess
@@ -130,6 +135,8 @@ def drop_boxes():
 
 
 def start():
+    if scenario == "speech":
+        start_orca()
     work = tempfile.mkdtemp(prefix="access-")
     for sub in ("runtime", "home", "config"):
         os.makedirs(os.path.join(work, sub), mode=0o700)
@@ -159,7 +166,8 @@ def open_exercise(number):
     key("Return")
     window_named("Zorbatel 2: scegli" if edition == 2 else "Zorbatel: scegli")
     check(wait_for("focus in the menu", focused) == "ZORBATEL 1", "the menu does not focus its first exercise")
-    key(*["Right"] * (number - 1))
+    # The arrows move as the menu is drawn: two columns of five.
+    key(*(["Right"] if number > 5 else []) + ["Down"] * ((number - 1) % 5))
     check(wait_for("focus on the exercise", lambda: focused() == "ZORBATEL %d" % number and focused()),
           "the arrows do not reach ZORBATEL %d" % number)
     key("Return")
@@ -205,11 +213,11 @@ def play_table_by_keyboard():
             key("Escape")
             check(wait_for("back on the symbol", lambda: focused() == symbol), "Escape does not put %r back" % symbol)
             if tried + 1 < len(symbols):
-                key("Right")
+                key("Tab")
         else:
             raise Failure("no symbol fits row %d" % row)
         if row < 5:
-            key(*["Left"] * symbols.index(focused()))
+            key(*["shift+Tab"] * symbols.index(focused()))
     check(wait_for("focus on avanti", lambda: focused() == "avanti"), "a finished table leaves the focus off avanti")
     key("Return")
     check(wait_for("the next question", lambda: all(b.name.endswith("da completare") for b in drop_boxes())),
@@ -267,8 +275,102 @@ def read_the_tree():
     print("reader: a wrong answer told as %r" % sorted(set(told)))
 
 
+# --- what Orca says ---------------------------------------------------------------
+
+orca = None
+orca_log = None
+
+
+def start_orca():
+    """Orca once for the whole scenario, ready when it says it is on."""
+    global orca, orca_log
+    if orca:
+        return
+    orca_log = os.path.join(tempfile.mkdtemp(prefix="orca-"), "orca.log")
+    orca = subprocess.Popen(["orca", "--replace", "--user-prefs=" + os.environ["ORCA_PREFS"],
+                             "--debug-file=" + orca_log], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    wait_for("Orca on", lambda: said_since(0, "Screen reader on"), 60)
+
+
+def spoken():
+    with open(orca_log, encoding="utf-8", errors="replace") as log:
+        return [line.split("SPEECH OUTPUT: '", 1)[1].rsplit("'", 1)[0] for line in log
+                if "SPEECH OUTPUT: '" in line]
+
+
+def said_since(mark, sentence):
+    return any(sentence in line for line in spoken()[mark:])
+
+
+def hear(mark, sentence, what):
+    """Waits until Orca has said `sentence` since the utterance `mark`."""
+    try:
+        wait_for(what, lambda: said_since(mark, sentence), 10)
+    except Failure:
+        raise Failure("Orca did not say %r for %s; it said %r" % (sentence, what, spoken()[mark:]))
+
+
+def item_shown():
+    items = all_of(lambda a: a.getRoleName() == "image" and showing(a) and a.name.startswith(("un", "una", "tre")))
+    check(len(items) == 1, "one item on the drawing, not %r" % [i.name for i in items])
+    return items[0].name
+
+
+def speak_answers():
+    mark = len(spoken())
+    open_exercise(1)
+    heard = set()
+    for question in range(20):
+        hear(mark, "Dov'è %s?" % item_shown(), "a new question")
+        for answer in ANSWERS:
+            mark = len(spoken())
+            before = count(RIGHT_COUNT), count(WRONG_COUNT)
+            key("Return")
+            wait_for("a count", lambda: (count(RIGHT_COUNT), count(WRONG_COUNT)) != before, 5)
+            if count(RIGHT_COUNT) > before[0]:
+                hear(mark, "giusto! Risposte esatte: %d." % count(RIGHT_COUNT), "a right answer")
+                heard.add("right")
+                break
+            hear(mark, "riprova. Risposte errate: %d." % count(WRONG_COUNT), "a wrong answer")
+            heard.add("wrong")
+            key("Right")
+        if heard == {"right", "wrong"}:
+            break
+        mark = len(spoken())
+        key("space")
+    check(heard == {"right", "wrong"}, "no wrong answer in 20 questions")
+    print("speech: new question, wrong and right answer said, %s" % program)
+
+
+def speak_table():
+    mark = len(spoken())
+    open_exercise(6)
+    items = [b.name.split(": ", 1)[1].rsplit(",", 1)[0] for b in drop_boxes()]
+    hear(mark, "Nuova tabella: %s." % ", ".join(items), "a new table")
+    for symbol in ANSWERS:
+        check(focused() == symbol, "the focus is on %r, not %r" % (focused(), symbol))
+        mark = len(spoken())
+        key("space")
+        hear(mark, "Preso: %s." % symbol, "a symbol picked up")
+        mark = len(spoken())
+        before = count(RIGHT_COUNT), count(WRONG_COUNT)
+        key("Return")
+        wait_for("a count", lambda: (count(RIGHT_COUNT), count(WRONG_COUNT)) != before, 5)
+        if count(RIGHT_COUNT) > before[0]:
+            hear(mark, "giusto! Risposte esatte: 1. riga 1: %s, fatta" % items[0], "a filled row")
+            break
+        mark = len(spoken())
+        key("Escape")
+        hear(mark, "Rimesso a posto.", "a symbol put back")
+        key("Tab")
+    else:
+        raise Failure("no symbol fits row 1")
+    print("speech: new table, symbol held and put back, filled row said, %s" % program)
+
+
 SCENARIOS = {"keyboard": [play_answers_by_keyboard, play_table_by_keyboard],
-             "clicks": [play_table_by_clicks], "reader": [read_the_tree]}
+             "clicks": [play_table_by_clicks], "reader": [read_the_tree],
+             "speech": [speak_answers, speak_table]}
 
 status = 0
 for play in SCENARIOS[scenario]:
@@ -284,4 +386,7 @@ for play in SCENARIOS[scenario]:
         if process:
             process.kill()
             process.wait()
+if orca:
+    orca.kill()
+    orca.wait()
 sys.exit(status)

@@ -56,6 +56,8 @@ QAccessibleInterface *viewInterface(const QString &className, QObject *object)
         return new AccessiblePicture(static_cast<PictureView *>(object));
     if (className == QLatin1String("zorbatel::LineView"))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Separator);
+    if (className == QLatin1String("zorbatel::NoticeView"))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
     return nullptr;
 }
 
