@@ -15,6 +15,7 @@ const std::vector<DesignedText> &designed()
         {"WrongCount", "risposte errate: %1"},
         {"FaceRight", "giusto!"},
         {"FaceWrong", "riprova"},
+        {"FaceNoAnswer", "ancora nessuna risposta"},
         {"RowOpen", "riga %1: %2, da completare"},
         {"RowDone", "riga %1: %2, fatta"},
         {"Said.Right", "giusto! Risposte esatte: %1."},

@@ -96,6 +96,8 @@ public:
     // Keyboard. The controls that take the focus, in keyboard order: by
     // group, then in the window's order, the members of an array by index.
     std::vector<Control *> keyboardOrder() const;
+    // The control with the window's focus, or the one that had it before the
+    // menu bar took it, whether or not the window is the active one.
     Control *focusedControl() const;
     // Where the child acts next; the focus mark shows only once the keyboard
     // has been used. Nothing happens for a control that cannot take it now.

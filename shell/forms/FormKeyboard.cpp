@@ -33,8 +33,9 @@ std::vector<Control *> Form::keyboardOrder() const
 
 Control *Form::focusedControl() const
 {
+    const QWidget *focus = window_ ? window_->focusOutsideMenuBar() : nullptr;
     for (Control *c : order_)
-        if (c->hasFocus())
+        if (focus && c->widget() == focus)
             return c;
     return nullptr;
 }

@@ -12,6 +12,8 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 
+#include <algorithm>
+
 namespace zorbatel {
 
 FormWindow::FormWindow(Form &form, bool withMenuBar, const QString &programTitle)
@@ -35,6 +37,10 @@ FormWindow::FormWindow(Form &form, bool withMenuBar, const QString &programTitle
         auto *style = new MenuBarStyle;
         style->setParent(menuBar_);
         menuBar_->setStyle(style);
+        // A command chosen from the keyboard gives the focus back to the
+        // control that had it; the mouse's choice never took it.
+        connect(menuBar_, &QMenuBar::triggered, this, &FormWindow::leaveMenuBar);
+        menuBar_->installEventFilter(this);
     }
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("client"));
@@ -58,14 +64,30 @@ void FormWindow::enterMenuBar()
 {
     if (!menuBar_ || menuBar_->hasFocus())
         return;
-    // Qt's menu bar has no call for its keyboard mode: it is the one that Alt
-    // pressed and released alone starts, so the bar is handed that.
-    QWidget *focus = focusWidget() ? focusWidget() : this;
-    QKeyEvent altDown(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
-    altDown.ignore();
-    QCoreApplication::sendEvent(focus, &altDown);
-    QKeyEvent altUp(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
-    QCoreApplication::sendEvent(focus, &altUp);
+    const QList<QAction *> entries = menuBar_->actions();
+    const auto first = std::find_if(entries.begin(), entries.end(),
+                                    [](const QAction *a) { return a->isVisible() && !a->isSeparator(); });
+    if (first == entries.end())
+        return;
+    focusBeforeMenuBar_ = focusWidget();
+    menuBar_->setFocus(Qt::MenuBarFocusReason);
+    menuBar_->setActiveAction(*first);
+}
+
+void FormWindow::leaveMenuBar()
+{
+    if (!menuBar_ || !menuBar_->hasFocus())
+        return;
+    menuBar_->setActiveAction(nullptr);
+    if (focusBeforeMenuBar_)
+        focusBeforeMenuBar_->setFocus(Qt::MenuBarFocusReason);
+    else
+        focusNextPrevChild(true);
+}
+
+QWidget *FormWindow::focusOutsideMenuBar() const
+{
+    return menuBar_ && menuBar_->hasFocus() ? focusBeforeMenuBar_.data() : focusWidget();
 }
 
 void FormWindow::setIconAfterFirstPaint(QString picture) { pendingIcon_ = std::move(picture); }
@@ -104,12 +126,19 @@ void FormWindow::keyPressEvent(QKeyEvent *event)
 }
 
 // The arrows move as the window is drawn, whatever the control would do
-// with them itself (a push button would take them as Tab).
+// with them itself (a push button would take them as Tab); Escape leaves the
+// menu bar for the control that had the focus.
 bool FormWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent *>(event)->key();
+    if (watched == menuBar_) {
+        if (key != Qt::Key_Escape)
+            return QWidget::eventFilter(watched, event);
+        leaveMenuBar();
+        return true;
+    }
     if (key != Qt::Key_Left && key != Qt::Key_Right && key != Qt::Key_Up && key != Qt::Key_Down)
         return QWidget::eventFilter(watched, event);
     form_.moveFocusTowards(static_cast<Qt::Key>(key));

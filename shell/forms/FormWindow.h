@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class QMenuBar;
@@ -23,8 +24,12 @@ public:
     int menuBarHeight() const;
     // Places the menu bar and the client area inside the window.
     void layoutChildren();
-    // The keyboard walks the menu bar from its first entry, as after Alt.
+    // The keyboard walks the menu bar from its first entry (F10), until a
+    // command is chosen or Escape gives the focus back.
     void enterMenuBar();
+    void leaveMenuBar();
+    // The focus of the window, or the one it had before the menu bar took it.
+    QWidget *focusOutsideMenuBar() const;
     // Tells a screen reader, wherever the focus is.
     void announce(const QString &sentence);
     // The icon is drawn just after the window's first paint: drawing its
@@ -46,6 +51,7 @@ private:
     QMenuBar *menuBar_ = nullptr;
     QWidget *client_ = nullptr;
     NoticeView *notice_ = nullptr;
+    QPointer<QWidget> focusBeforeMenuBar_;
     QString pendingIcon_;
 };
 

@@ -21,6 +21,8 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
+        if (covered(view_))
+            state.invisible = true;
         if (view_->control().design().draggable) {
             state.checkable = true;
             state.checked = view_->isSelected();
@@ -42,6 +44,19 @@ public:
     }
 
 private:
+    // A picture under a later one at the same place is not drawn (edition
+    // 1's two faces before an answer): tools are told only of the one seen.
+    static bool covered(const PictureView *view)
+    {
+        const QObjectList &siblings = view->parentWidget()->children();
+        for (auto it = siblings.rbegin(); it != siblings.rend() && *it != view; ++it) {
+            const auto *above = qobject_cast<const PictureView *>(*it);
+            if (above && above->isVisible() && above->geometry() == view->geometry())
+                return true;
+        }
+        return false;
+    }
+
     static bool acts(const PictureView *view)
     {
         return view->control().design().draggable || view->control().design().dropTarget;

@@ -70,7 +70,7 @@ void FocusRing::follow()
     }
     // A window that is not the active one has no focus, whatever control
     // it would give it back to: the ring never marks where keys do not go.
-    if (!target_ || !target_->isVisible() || !window()->isActiveWindow()
+    if (!target_ || !target_->isVisible() || QApplication::activeWindow() != window()
         || !window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
         hide();
         return;
