@@ -25,10 +25,10 @@ void MenuWindow::Load()
     edition().loadWindow(*this);
     if (sounds_)
         sounds_->setChecked(edition().soundsOn());
+    // The check box fills no background of its own: the window's colour
+    // shows behind its caption, and the halo that keeps its letters readable
+    // on dark colours lies behind the letters, not round the whole box.
     setBackColor(program().feedback().RandomBackColor());
-    // The area behind the check box's caption matches the window.
-    if (sounds_)
-        sounds_->setBackground(backColor());
     if (Control *left = buttonOfExerciseLeft())
         giveFocus(left);
     else
