@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End to end: both programs on a private X server with a session bus of their
-# own, played with keys alone and with clicks alone (no button held while
-# moving), and read back through the accessibility tree (access_play.py).
+# own, played with keys alone, with clicks alone (no button held while
+# moving) and with one switch, through their boxes, and read back through the
+# accessibility tree (access_play.py).
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 program_dir=${ZORBATEL_PROGRAM_DIR:?ZORBATEL_PROGRAM_DIR names the folder of the programs}
@@ -29,7 +30,7 @@ export DISPLAY=$x_display
 
 status=0
 for edition in 2 1; do
-    for scenario in keyboard clicks reader; do
+    for scenario in keyboard clicks reader boxes switch; do
         dbus-run-session -- /usr/bin/python3 "$here/access_play.py" "$program_dir" "$edition" "$scenario" || status=1
     done
 done

@@ -10,7 +10,13 @@ starts a program of its own, with its own runtime and settings folders:
             the change of a count told to a screen reader;
   speech:   what Orca says (its debug file's SPEECH OUTPUT lines) for a new
             question, a wrong and a right answer, a symbol picked up and put
-            back, and a filled row.
+            back, and a filled row;
+  boxes:    keys alone through "Informazioni", the return question and the
+            exit question: after each box the keys act on the control that
+            had the focus before it;
+  switch:   one switch (Space) with the focus moving by itself (--scan):
+            through the menu bar to "Esci", through the return question's
+            buttons to "No", then on to a symbol that the switch picks up.
 Usage: access_play.py PROGRAM_DIR EDITION SCENARIO
 The speech scenario runs Orca (ORCA_PREFS names its settings folder, whose
 orca-customizations.py gives it a silent speech server on PYTHONPATH).
@@ -143,7 +149,8 @@ def start():
     env = dict(os.environ, XDG_RUNTIME_DIR=work + "/runtime", HOME=work + "/home",
                XDG_CONFIG_HOME=work + "/config", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     log = open(os.path.join(work, "program.log"), "w")
-    process = subprocess.Popen([os.path.join(program_dir, program)], env=env, stdout=log, stderr=log)
+    options = ["--scan=1.5"] if scenario == "switch" else []
+    process = subprocess.Popen([os.path.join(program_dir, program)] + options, env=env, stdout=log, stderr=log)
     # A machine busy with other work may take a while to connect the bridge.
     try:
         wait_for(program + " in the accessibility tree", lambda: application() and window(), 60)
@@ -275,6 +282,88 @@ def read_the_tree():
     print("reader: a wrong answer told as %r" % sorted(set(told)))
 
 
+# --- boxes and the switch ------------------------------------------------------------
+
+def box():
+    """The message box on screen, if any: a showing window other than the program's one."""
+    for frame in application():
+        if frame is not None and showing(frame) and frame.getRoleName() in ("dialog", "alert"):
+            return frame
+    return None
+
+
+def focused_in_box():
+    found = pyatspi.findAllDescendants(box(), lambda a: a is not None and
+                                       a.getState().contains(pyatspi.STATE_FOCUSED))
+    return found[0].name if found else None
+
+
+def menu_entry():
+    """The menu bar's entry walked by the keyboard, without its designed blanks."""
+    found = all_of(lambda a: a.getRoleName() == "menu item" and a.getState().contains(pyatspi.STATE_FOCUSED))
+    return found[0].name.strip() if found else None
+
+
+def answer_box(keys, what):
+    wait_for("the box of " + what, box)
+    key(*keys)
+    wait_for("the box of %s closed" % what, lambda: not box())
+
+
+def counts():
+    return count(RIGHT_COUNT), count(WRONG_COUNT)
+
+
+def keys_after_boxes():
+    open_exercise(1)
+    before = wait_for("focus on the first answer", focused)
+    key("F10", "Right")
+    check(wait_for("Informazioni in the menu bar", menu_entry) == "Informazioni", "F10, Right: no Informazioni")
+    key("Return")
+    answer_box(["Return"], "Informazioni")
+    check(wait_for("the focus back", focused) == before, "after Informazioni the focus is on %r" % focused())
+    scored = counts()
+    key("space")
+    wait_for("the answer scored", lambda: counts() != scored, 5)
+    before = focused()
+    key("F10", "Right", "Right")
+    check(wait_for("Esci in the menu bar", menu_entry) == "Esci", "F10, Right, Right: no Esci")
+    key("Return")
+    answer_box(["Tab", "Return"], "the return question (No)")
+    check(wait_for("the focus back", focused) == before, "after No the focus is on %r, not %r" % (focused(), before))
+    key("F10", "Right", "Right", "Return")
+    answer_box(["Return"], "the return question (Sì)")
+    window_named("Zorbatel 2: scegli" if edition == 2 else "Zorbatel: scegli")
+    check(wait_for("focus in the menu", focused) == "ZORBATEL 1", "the menu does not focus the exercise left")
+    for _ in range(12):
+        if focused() == "Esci":
+            break
+        key("Tab")
+    check(focused() == "Esci", "Tab does not reach Esci")
+    for _ in range(2):  # the same key asks again: the focus stayed on "Esci"
+        key("Return")
+        answer_box(["Tab", "Return"], "the exit question (No)")
+        check(wait_for("the focus back", focused) == "Esci", "after No the focus is on %r" % focused())
+    print("boxes: the keys act where the focus was after every box, %s" % program)
+
+
+def switch_through_boxes():
+    open_exercise(6)
+    wait_for("the scan on the menu bar's Esci", lambda: menu_entry() == "Esci", 60)
+    key("space")
+    wait_for("the return question", box)
+    wait_for("the scan on No", lambda: focused_in_box() == "No", 15)
+    key("space")
+    wait_for("the return question closed", lambda: not box())
+    symbol = ANSWERS[0]
+    wait_for("the scan on %r" % symbol, lambda: focused() == symbol, 60)
+    key("space")
+    held = wait_for("a symbol held", lambda: [a.name for a in all_of(
+        lambda a: a.getState().contains(pyatspi.STATE_CHECKED))], 5)
+    check(held == [symbol], "the switch on %r picked %r" % (symbol, held))
+    print("switch: through the menu bar and the return question's No, then a symbol picked, %s" % program)
+
+
 # --- what Orca says ---------------------------------------------------------------
 
 orca = None
@@ -370,7 +459,8 @@ def speak_table():
 
 SCENARIOS = {"keyboard": [play_answers_by_keyboard, play_table_by_keyboard],
              "clicks": [play_table_by_clicks], "reader": [read_the_tree],
-             "speech": [speak_answers, speak_table]}
+             "speech": [speak_answers, speak_table], "boxes": [keys_after_boxes],
+             "switch": [switch_through_boxes]}
 
 status = 0
 for play in SCENARIOS[scenario]:
