@@ -1,6 +1,7 @@
 #include "FormWindow.h"
 
 #include "Form.h"
+#include "widgets/AccessibleViews.h"
 #include "widgets/FocusRing.h"
 #include "widgets/MenuBarStyle.h"
 #include "widgets/NoticeView.h"
@@ -24,6 +25,7 @@ FormWindow::FormWindow(Form &form, bool withMenuBar, const QString &programTitle
     setWindowRole(programTitle);
     setAttribute(Qt::WA_DeleteOnClose, false);
     if (withMenuBar) {
+        registerAccessibleViews();
         menuBar_ = new QMenuBar(this);
         menuBar_->setNativeMenuBar(false);
         // The menu bar keeps the desktop's colours: its text must stay

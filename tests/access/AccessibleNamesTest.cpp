@@ -10,6 +10,7 @@
 #include "tests/support/ProgramFixture.h"
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAccessibleInterface>
 #include <QDir>
 #include <QFile>
@@ -266,6 +267,31 @@ private slots:
         for (int row = 2; row <= 5; ++row)
             ProgramFixture::drop(ProgramFixture::box(table, row), f.symbol(table, 1));
         QVERIFY(said(table).endsWith(session.text("Said.TableDone")));
+    }
+
+    // The menu bar's entries keep their designed blanks on screen; assistive
+    // tools get the words alone, and can choose the entry.
+    void menuEntriesAreNamedWithoutBlanks()
+    {
+        Session session{QString()};
+        Form &form = session.open(1);
+        QStringList named;
+        for (const QString &command : {names::exercise::Reset, names::exercise::About, names::exercise::Leave}) {
+            Control *entry = form.control(command);
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(entry->action());
+            QVERIFY(face);
+            QCOMPARE(face->role(), QAccessible::MenuItem);
+            QCOMPARE(face->text(QAccessible::Name), entry->caption().trimmed());
+            QVERIFY(face->parent() && face->parent()->role() == QAccessible::MenuBar);
+            named << face->text(QAccessible::Name);
+        }
+        QVERIFY(form.control(names::exercise::About)->caption().endsWith(' '));
+        QCOMPARE(named, (QStringList{"Azzera conteggio", "Informazioni", "Esci"}));
+
+        QAccessibleInterface *about =
+            QAccessible::queryAccessibleInterface(form.control(names::exercise::About)->action());
+        about->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(session.f.services.messages.size(), size_t(1));
     }
 
     // Every designed text has its key in every shipped file, in that language.

@@ -348,6 +348,27 @@ private slots:
         QTRY_VERIFY(!ringOf(menu).isHidden());
     }
 
+    void ringShowsOnTheStartWindowAfterTab_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::newRow("edition 1") << 1;
+        QTest::newRow("edition 2") << 2;
+    }
+
+    void ringShowsOnTheStartWindowAfterTab()
+    {
+        QFETCH(int, edition);
+        F f(edition);
+        Form &start = openWindow(f, "start");
+        FocusRing &ring = ringOf(start);
+        QVERIFY(ring.isHidden());
+        press(start, Qt::Key_Tab);
+        QCOMPARE(focusKey(start), names::start::Go);
+        QVERIFY(!ring.isHidden());
+        const QRect around(focusOf(start)->mapTo(ring.parentWidget(), QPoint(0, 0)), focusOf(start)->size());
+        QCOMPARE(ring.geometry(), around.adjusted(-6, -6, 6, 6));
+    }
+
     void ringStandsOutOnEveryBackground_data()
     {
         QTest::addColumn<QColor>("background");

@@ -265,6 +265,9 @@ def read_the_tree():
     items = all_of(lambda a: a.getRoleName() == "image" and showing(a) and a.name.startswith(("un", "una", "tre")))
     check(len(items) == 1, "one item on the drawing, not %r" % [i.name for i in items])
     check(count(RIGHT_COUNT) == 0 and count(WRONG_COUNT) == 0, "the counts do not start at 0")
+    faces = [a.name for a in all_of(lambda a: a.name in ("giusto!", "riprova", "ancora nessuna risposta")
+                                    and showing(a))]
+    check(faces == ["ancora nessuna risposta"], "before an answer the tree shows the faces %r" % faces)
     print("reader: %s shows %r; answers %s" % (window().name, items[0].name, ", ".join(ANSWERS)))
     # The first answer of a question is wrong now and then: "avanti" after
     # each right one, until one is.
@@ -299,9 +302,9 @@ def focused_in_box():
 
 
 def menu_entry():
-    """The menu bar's entry walked by the keyboard, without its designed blanks."""
+    """The menu bar's entry walked by the keyboard, named without the caption's designed blanks."""
     found = all_of(lambda a: a.getRoleName() == "menu item" and a.getState().contains(pyatspi.STATE_FOCUSED))
-    return found[0].name.strip() if found else None
+    return found[0].name if found else None
 
 
 def answer_box(keys, what):

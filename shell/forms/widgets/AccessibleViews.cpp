@@ -1,5 +1,6 @@
 #include "AccessibleViews.h"
 
+#include "AccessibleMenuEntry.h"
 #include "LineView.h"
 #include "PictureView.h"
 
@@ -7,6 +8,9 @@
 #include "shell/forms/Form.h"
 
 #include <QAccessibleWidget>
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 
 namespace zorbatel {
 
@@ -65,8 +69,22 @@ private:
     PictureView *view_;
 };
 
+// The menu bar or menu that shows an entry.
+QWidget *menuOf(const QAction *action)
+{
+    for (QObject *shown : action->associatedObjects())
+        if (qobject_cast<QMenuBar *>(shown) || qobject_cast<QMenu *>(shown))
+            return static_cast<QWidget *>(shown);
+    return nullptr;
+}
+
 QAccessibleInterface *viewInterface(const QString &className, QObject *object)
 {
+    if (className == QLatin1String("QAction")) {
+        auto *action = static_cast<QAction *>(object);
+        QWidget *menu = menuOf(action);
+        return menu ? new AccessibleMenuEntry(action, menu) : nullptr;
+    }
     if (className == QLatin1String("zorbatel::PictureView"))
         return new AccessiblePicture(static_cast<PictureView *>(object));
     if (className == QLatin1String("zorbatel::LineView"))
