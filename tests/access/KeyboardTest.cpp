@@ -85,6 +85,14 @@ Form &openWindow(F &f, const QString &which)
     return n > 5 ? f.open(n, f.rows({1, 1, 1, 1, 1})) : f.edition() == 2 ? f.open(n, {V::slot(6)}) : f.open(n);
 }
 
+// Rows "edition 1" and "edition 2".
+void editionRows()
+{
+    QTest::addColumn<int>("edition");
+    QTest::newRow("edition 1") << 1;
+    QTest::newRow("edition 2") << 2;
+}
+
 // Exercise 6 with every row in region 1.
 Form &openTable(F &f) { return f.open(6, f.rows({1, 1, 1, 1, 1})); }
 
@@ -282,12 +290,7 @@ private slots:
         QCOMPARE(f.score(form).correct(), 2);
     }
 
-    void dragWindowFocusFollowsTheChild_data()
-    {
-        QTest::addColumn<int>("edition");
-        QTest::newRow("edition 1") << 1;
-        QTest::newRow("edition 2") << 2;
-    }
+    void dragWindowFocusFollowsTheChild_data() { editionRows(); }
 
     // Every row lies in region 1; symbol 0 is wrong everywhere.
     void dragWindowFocusFollowsTheChild()
@@ -348,12 +351,7 @@ private slots:
         QTRY_VERIFY(!ringOf(menu).isHidden());
     }
 
-    void ringShowsOnTheStartWindowAfterTab_data()
-    {
-        QTest::addColumn<int>("edition");
-        QTest::newRow("edition 1") << 1;
-        QTest::newRow("edition 2") << 2;
-    }
+    void ringShowsOnTheStartWindowAfterTab_data() { editionRows(); }
 
     void ringShowsOnTheStartWindowAfterTab()
     {
@@ -451,12 +449,7 @@ private slots:
     // After the last control the scan walks the menu bar; the switch on its
     // "Esci" asks the return question; after the last entry the scan comes
     // back to the first control.
-    void scanningReachesTheMenuBar_data()
-    {
-        QTest::addColumn<int>("edition");
-        QTest::newRow("edition 1") << 1;
-        QTest::newRow("edition 2") << 2;
-    }
+    void scanningReachesTheMenuBar_data() { editionRows(); }
 
     void scanningReachesTheMenuBar()
     {

@@ -18,10 +18,11 @@ starts a program of its own, with its own runtime and settings folders:
             through the menu bar to "Esci", through the return question's
             buttons to "No", then on to a symbol that the switch picks up.
 Usage: access_play.py PROGRAM_DIR EDITION SCENARIO
-The speech scenario runs Orca (ORCA_PREFS names its settings folder, whose
-orca-customizations.py gives it a silent speech server on PYTHONPATH).
+The speech scenario runs Orca, whose settings (orca/orca-customizations.py)
+give it the silent speech server of orca/.
 """
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -374,13 +375,21 @@ orca_log = None
 
 
 def start_orca():
-    """Orca once for the whole scenario, ready when it says it is on."""
+    """Orca once for the whole scenario, with settings and a home of its own and
+    the silent speech server of orca/, ready when it says it is on."""
     global orca, orca_log
     if orca:
         return
-    orca_log = os.path.join(tempfile.mkdtemp(prefix="orca-"), "orca.log")
-    orca = subprocess.Popen(["orca", "--replace", "--user-prefs=" + os.environ["ORCA_PREFS"],
-                             "--debug-file=" + orca_log], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    here = os.path.dirname(os.path.abspath(__file__))
+    work = tempfile.mkdtemp(prefix="orca-")
+    prefs = os.path.join(work, "prefs")
+    os.makedirs(prefs)
+    shutil.copy(os.path.join(here, "orca", "orca-customizations.py"), prefs)
+    orca_log = os.path.join(work, "orca.log")
+    env = dict(os.environ, HOME=work, XDG_DATA_HOME=work + "/data", XDG_CONFIG_HOME=work + "/config",
+               PYTHONPATH=os.path.join(here, "orca"))
+    orca = subprocess.Popen(["orca", "--replace", "--user-prefs=" + prefs, "--debug-file=" + orca_log], env=env,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     wait_for("Orca on", lambda: said_since(0, "Screen reader on"), 60)
 
 
@@ -482,4 +491,5 @@ for play in SCENARIOS[scenario]:
 if orca:
     orca.kill()
     orca.wait()
+    shutil.rmtree(os.path.dirname(orca_log), ignore_errors=True)
 sys.exit(status)
