@@ -61,7 +61,7 @@ void Control::applyDesign()
         widget_->setAccessibleName(design_.accessibleName);
         widget_->setAccessibleDescription(design_.accessibleDescription);
         if (design_.font)
-            widget_->setFont(designFont(*design_.font));
+            widget_->setFont(designFont(*design_.font, caption()));
         if (!design_.cursor.isEmpty())
             widget_->setCursor(assets::cursor(design_.cursor));
         if (design_.kind == ControlKind::Button && design_.color.isValid())
@@ -140,6 +140,8 @@ bool Control::setCaption(const QString &text)
 {
     if (!hasCaption())
         return false;
+    if (widget_ && design_.font)
+        widget_->setFont(designFont(*design_.font, text));
     if (auto *label = qobject_cast<QLabel *>(widget_.data())) {
         label->setText(text);
         return true;

@@ -117,6 +117,8 @@ Control *Form::createControl(const ControlDesign &spec)
     if (!makeControlWidget(*control, parent, window_->menuBar()))
         return nullptr;
     control->applyDesign();
+    if (QWidget *widget = control->widget())
+        widget->installEventFilter(window_);
     Control *result = control.get();
     order_.push_back(result);
     owned_.push_back(std::move(control));
@@ -222,6 +224,12 @@ void Form::setAccessibleName(const QString &text)
 {
     if (window_)
         window_->setAccessibleName(text);
+}
+
+void Form::announce(const QString &sentence)
+{
+    if (window_)
+        window_->announce(sentence);
 }
 
 void Form::setPointerPicture(const QString &picture)

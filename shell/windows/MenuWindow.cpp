@@ -25,11 +25,24 @@ void MenuWindow::Load()
     edition().loadWindow(*this);
     if (sounds_)
         sounds_->setChecked(edition().soundsOn());
+    // The check box fills no background of its own: the window's colour
+    // shows behind its caption, and the halo that keeps its letters readable
+    // on dark colours lies behind the letters, not round the whole box.
     setBackColor(program().feedback().RandomBackColor());
-    // The area behind the check box's caption matches the window.
-    if (sounds_)
-        sounds_->setBackground(backColor());
-    focusFirst();
+    if (Control *left = buttonOfExerciseLeft())
+        giveFocus(left);
+    else
+        focusFirst();
+}
+
+// The exercise still open while the menu loads is the one being left: the
+// child comes back to its button.
+Control *MenuWindow::buttonOfExerciseLeft() const
+{
+    for (int n = 1; n <= 10; ++n)
+        if (program().exerciseWindow(n).isLoaded())
+            return control(names::menu::ExerciseButtons[static_cast<size_t>(n - 1)]);
+    return nullptr;
 }
 
 }  // namespace zorbatel
