@@ -27,6 +27,8 @@ DragDesign Edition1::dragDesign() const { return edition1::dragDesign(); }
 
 void Edition1::loadWindow(Form &window) { window.coverScreen(); }
 
+void Edition1::windowResized(Form &window) { window.fitDesignToWindow(); }
+
 QString Edition1::boxTitle() const { return QStringLiteral("Zorbatel"); }
 
 }  // namespace zorbatel::edition1

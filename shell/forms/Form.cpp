@@ -207,6 +207,15 @@ void Form::coverScreen()
     setWidth(screen.width());
 }
 
+void Form::fitDesignToWindow()
+{
+    if (design_.width <= 0 || design_.height <= 0)
+        return;
+    const double factor = std::min({1.0, scaleWidth() / design_.width, scaleHeight() / design_.height});
+    for (Control *control : order_)
+        control->setDesignScale(factor);
+}
+
 void Form::setBackColor(const QColor &color)
 {
     backColor_ = color;

@@ -70,6 +70,10 @@ public:
     bool isMinimized() const;
     // Top left corner, then the screen's height and width.
     void coverScreen();
+    // The whole design in view: its controls at their designed places and
+    // sizes, or, when the inner area is smaller than the design, all of
+    // them smaller in proportion, never cut off.
+    void fitDesignToWindow();
 
     QColor backColor() const { return backColor_; }
     void setBackColor(const QColor &color);
