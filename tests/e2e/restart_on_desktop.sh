@@ -67,11 +67,23 @@ if [[ $desktop != sway ]]; then
     wait "$other_pid" 2>/dev/null || true
 fi
 
+# The program's window on an X server. A search walks every window and fails
+# when one goes meanwhile (the other program's, just ended): search again.
+program_window() {
+    local id
+    for _ in $(seq 20); do
+        id=$(xdotool search --onlyvisible --class '^zorbatel2$' 2>/dev/null | head -n1) && [[ -n $id ]] && break
+        sleep 0.1
+    done
+    [[ -n $id ]] || fail minimized "no window of zorbatel2 to minimize"
+    echo "$id"
+}
+
 # Minimized, where the desktop has a way to minimize it.
 minimized=''
 case $desktop in
     openbox | kwin)
-        xdotool windowminimize "$(xdotool search --onlyvisible --class '^zorbatel2$' | head -n1)"
+        xdotool windowminimize "$(program_window)"
         minimized=yes ;;
     mutter)
         xdotool key super+h
