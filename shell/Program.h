@@ -2,6 +2,7 @@
 
 #include "Edition.h"
 #include "Feedback.h"
+#include "Voice.h"
 
 #include "core/RandomSource.h"
 #include "forms/FormHost.h"
@@ -28,6 +29,7 @@ public:
     Services &services() const { return services_; }
     RandomSource &random() const { return random_; }
     Feedback &feedback() { return feedback_; }
+    Voice &voice() { return voice_; }
 
     Form &startWindow() const;
     Form &menuWindow() const;
@@ -65,6 +67,7 @@ private:
     Services &services_;
     RandomSource &random_;
     Feedback feedback_;
+    Voice voice_;
     std::vector<std::unique_ptr<Form>> forms_;  // start, menu, exercises 1..10
     std::vector<Form *> loaded_;
 };

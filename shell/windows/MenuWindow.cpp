@@ -16,7 +16,16 @@ void MenuWindow::connectControls()
         connect(exit, &Control::clicked, this, [this] { program().ConfirmExit(*this); });
     sounds_ = control(names::menu::Sounds);
     if (sounds_)
-        connect(sounds_, &Control::clicked, this, [this] { edition().setSoundsOn(sounds_->isChecked()); });
+        connect(sounds_, &Control::clicked, this, [this] {
+            edition().setSoundsOn(sounds_->isChecked());
+            program().voice().followSwitches();
+        });
+    voice_ = control(names::menu::Voice);
+    if (voice_)
+        connect(voice_, &Control::clicked, this, [this] {
+            edition().setVoiceOn(voice_->isChecked());
+            program().voice().followSwitches();
+        });
 }
 
 void MenuWindow::Load()
@@ -25,10 +34,13 @@ void MenuWindow::Load()
     edition().loadWindow(*this);
     if (sounds_)
         sounds_->setChecked(edition().soundsOn());
+    if (voice_)
+        voice_->setChecked(edition().voiceOn());
     setBackColor(program().feedback().RandomBackColor());
-    // The area behind the check box's caption matches the window.
-    if (sounds_)
-        sounds_->setBackground(backColor());
+    // The area behind the check boxes' captions matches the window.
+    for (Control *box : {sounds_.data(), voice_.data()})
+        if (box)
+            box->setBackground(backColor());
     focusFirst();
 }
 
