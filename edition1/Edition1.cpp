@@ -30,6 +30,8 @@ void Edition1::loadWindow(Form &window) { window.coverScreen(); }
 
 speech::SpokenLanguage Edition1::spokenLanguage() { return speech::designedLanguage(speech::edition1Speech()); }
 
+void Edition1::windowResized(Form &window) { window.fitDesignToWindow(); }
+
 QString Edition1::boxTitle() const { return QStringLiteral("Zorbatel"); }
 
 }  // namespace zorbatel::edition1

@@ -5,7 +5,8 @@
 namespace zorbatel::edition1 {
 
 // `zorbatel`: Italian texts, windows maximized with their controls at the
-// design places, sounds always on; copies run side by side.
+// design places (smaller only where the design would not fit), sounds always
+// on; copies run side by side.
 class Edition1 : public Edition {
 public:
     QString programName() const override;
@@ -22,6 +23,9 @@ public:
     // Without a window manager the window keeps the place its code set: the
     // whole screen, as a maximized window would.
     void loadWindow(Form &window) override;
+    // The controls keep their design places, unless the free area is
+    // smaller than the design: then the whole design shrinks to fit.
+    void windowResized(Form &window) override;
     // The first question colours an exercise window.
     bool coloursExerciseWindowOnLoad() const override { return false; }
 

@@ -1,8 +1,12 @@
 #include "Program.h"
 
 #include "AuthorCredit.h"
+#include "exercise/DragDropWindow.h"
+#include "exercise/LessonAnnouncer.h"
 #include "forms/Form.h"
+
 #include "windows/ProgramWindows.h"
+#include <QPointer>
 
 #include <algorithm>
 
@@ -13,6 +17,9 @@ Program::Program(Edition &edition, Services &services, RandomSource &random)
 {
     edition_.attach(*this);
     forms_ = makeProgramWindows(*this);
+    for (int n = 1; n <= 10; ++n)
+        if (auto *exercise = qobject_cast<ExerciseWindow *>(&exerciseWindow(n)))
+            announcers_.push_back(std::make_unique<LessonAnnouncer>(*exercise, edition_.dragDesign()));
 }
 
 Program::~Program() = default;
@@ -58,7 +65,14 @@ ButtonTexts Program::dialogButtonTexts() const
 
 MessageAnswer Program::ask(Form &asking, const QString &text, MessageButtons buttons, MessageIcon icon) const
 {
-    return services_.messageBox({text, edition_.boxTitle(), buttons, icon, asking.window(), dialogButtonTexts()});
+    const QPointer<Control> focused = asking.focusedControl();
+    const MessageAnswer answer =
+        services_.messageBox({text, edition_.boxTitle(), buttons, icon, asking.window(), dialogButtonTexts()});
+    // However the box was drawn, the keyboard, the focus ring and the switch
+    // go on where the child was: with no window manager nothing gives the
+    // window back its focus.
+    asking.takeFocusBack(focused);
+    return answer;
 }
 
 // The question in the current language; the Italian one when the language

@@ -16,6 +16,7 @@
 namespace zorbatel {
 
 class Form;
+class LessonAnnouncer;
 
 // The running program (Modulo1): its edition, its twelve windows, the
 // passing from one window to the next and the boxes every window shares.
@@ -70,6 +71,7 @@ private:
     Voice voice_;
     std::vector<std::unique_ptr<Form>> forms_;  // start, menu, exercises 1..10
     std::vector<Form *> loaded_;
+    std::vector<std::unique_ptr<LessonAnnouncer>> announcers_;  // one per exercise window
 };
 
 }  // namespace zorbatel

@@ -14,7 +14,7 @@ packages=(
     xvfb xdotool imagemagick x11-utils x11-xserver-utils xserver-xephyr wmctrl
     openbox tint2 weston qt6-wayland kwin-x11 sway mutter
     appstream desktop-file-utils dpkg-dev file lintian devscripts
-    dbus at-spi2-core python3-pyatspi
+    dbus at-spi2-core python3-pyatspi orca
     python3 clang libclang-rt-14-dev valgrind
     e2fsprogs
     chromium tidy

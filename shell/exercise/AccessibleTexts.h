@@ -12,7 +12,8 @@ namespace zorbatel {
 class Form;
 
 // What the exercise windows tell assistive tools while a child plays: the
-// counts, the faces, the state of each row and what each item is. The
+// counts, the faces, the state of each row, what each item is and the
+// sentences said as the child plays ("Said."). The
 // designed texts are Italian and live in one table; edition 2's window
 // translation puts each one into the window in the chosen language, from the
 // [Strings] section of the translation file under the key "Accessible."

@@ -31,6 +31,7 @@ void ScoreDisplay::showCount(Count count, int value, CountStyle style)
 
 void ScoreDisplay::showFace(bool right)
 {
+    nameFaces("FaceRight", "FaceWrong");
     if (rightFace_)
         rightFace_->setVisible(right);
     if (wrongFace_)
@@ -39,12 +40,15 @@ void ScoreDisplay::showFace(bool right)
         face->announce();
 }
 
-void ScoreDisplay::nameFaces()
+// Before the first answer of a visit the face shown tells no result.
+void ScoreDisplay::nameFaces() { nameFaces("FaceNoAnswer", "FaceNoAnswer"); }
+
+void ScoreDisplay::nameFaces(std::string_view right, std::string_view wrong)
 {
     if (rightFace_)
-        rightFace_->setAccessibleName(AccessibleTexts::text(*window_, "FaceRight"));
+        rightFace_->setAccessibleName(AccessibleTexts::text(*window_, right));
     if (wrongFace_)
-        wrongFace_->setAccessibleName(AccessibleTexts::text(*window_, "FaceWrong"));
+        wrongFace_->setAccessibleName(AccessibleTexts::text(*window_, wrong));
 }
 
 }  // namespace zorbatel

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <string_view>
+
 namespace zorbatel {
 
 class Control;
@@ -32,6 +34,8 @@ public:
     void nameFaces();
 
 private:
+    void nameFaces(std::string_view right, std::string_view wrong);
+
     const Form *window_ = nullptr;
     QPointer<Control> rightCount_, wrongCount_, rightFace_, wrongFace_;
 };

@@ -60,8 +60,7 @@ void Control::applyDesign()
         widget_->setObjectName(key());
         widget_->setAccessibleName(design_.accessibleName);
         widget_->setAccessibleDescription(design_.accessibleDescription);
-        if (design_.font)
-            widget_->setFont(designFont(*design_.font));
+        applyFont(caption());
         if (!design_.cursor.isEmpty())
             widget_->setCursor(assets::cursor(design_.cursor));
         if (design_.kind == ControlKind::Button && design_.color.isValid())
@@ -89,6 +88,27 @@ bool Control::setPlaceValue(int which, double twips)
     place_[which] = twips;
     applyPlace();
     return true;
+}
+
+void Control::applyFont(const QString &text)
+{
+    if (!widget_ || !design_.font)
+        return;
+    QFont font = designFont(*design_.font, text);
+    if (designScale_ != 1.0)
+        font.setPointSizeF(font.pointSizeF() * designScale_);
+    widget_->setFont(font);
+}
+
+void Control::setDesignScale(double factor)
+{
+    if (!hasPlace() || factor == designScale_)
+        return;
+    designScale_ = factor;
+    for (int which = 0; which < 4; ++which)
+        place_[which] = design_.place[which] * factor;
+    applyPlace();
+    applyFont(caption());
 }
 
 void Control::applyPlace()
@@ -140,6 +160,7 @@ bool Control::setCaption(const QString &text)
 {
     if (!hasCaption())
         return false;
+    applyFont(text);
     if (auto *label = qobject_cast<QLabel *>(widget_.data())) {
         label->setText(text);
         return true;

@@ -83,6 +83,10 @@ public:
     void setSelected(bool selected);
     bool isSelected() const;
 
+    // The control at `factor` times its designed place and font size (a
+    // window smaller than its design shows the whole design smaller).
+    void setDesignScale(double factor);
+
     // The control's widget or menu action, made for it by the window.
     void attach(QWidget *widget, QAction *action);
     // Sets what the design says beyond the widget's kind: caption, names
@@ -99,6 +103,7 @@ signals:
 
 private:
     void applyPlace();
+    void applyFont(const QString &text);
 
     Form &form_;
     ControlDesign design_;
@@ -107,6 +112,7 @@ private:
     QPointer<QAction> action_;
     Control *container_ = nullptr;
     std::array<double, 4> place_{};
+    double designScale_ = 1.0;
     QString tag_;
     QString toolTip_;
     QString picture_;

@@ -117,6 +117,8 @@ Control *Form::createControl(const ControlDesign &spec)
     if (!makeControlWidget(*control, parent, window_->menuBar()))
         return nullptr;
     control->applyDesign();
+    if (QWidget *widget = control->widget())
+        widget->installEventFilter(window_);
     Control *result = control.get();
     order_.push_back(result);
     owned_.push_back(std::move(control));
@@ -205,6 +207,15 @@ void Form::coverScreen()
     setWidth(screen.width());
 }
 
+void Form::fitDesignToWindow()
+{
+    if (design_.width <= 0 || design_.height <= 0)
+        return;
+    const double factor = std::min({1.0, scaleWidth() / design_.width, scaleHeight() / design_.height});
+    for (Control *control : order_)
+        control->setDesignScale(factor);
+}
+
 void Form::setBackColor(const QColor &color)
 {
     backColor_ = color;
@@ -222,6 +233,12 @@ void Form::setAccessibleName(const QString &text)
 {
     if (window_)
         window_->setAccessibleName(text);
+}
+
+void Form::announce(const QString &sentence)
+{
+    if (window_)
+        window_->announce(sentence);
 }
 
 void Form::setPointerPicture(const QString &picture)

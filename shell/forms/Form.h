@@ -70,6 +70,10 @@ public:
     bool isMinimized() const;
     // Top left corner, then the screen's height and width.
     void coverScreen();
+    // The whole design in view: its controls at their designed places and
+    // sizes, or, when the inner area is smaller than the design, all of
+    // them smaller in proportion, never cut off.
+    void fitDesignToWindow();
 
     QColor backColor() const { return backColor_; }
     void setBackColor(const QColor &color);
@@ -84,6 +88,9 @@ public:
     QString accessibleText(const QString &key) const { return accessibleTexts_.value(key); }
     void setAccessibleText(const QString &key, const QString &text) { accessibleTexts_.insert(key, text); }
 
+    // Tells a screen reader what just happened, wherever the focus is.
+    void announce(const QString &sentence);
+
     // Every loaded control in the window's own order (menu entries included).
     const std::vector<Control *> &controls() const { return order_; }
     Control *control(const QString &name, int index = -1) const;
@@ -93,17 +100,30 @@ public:
     // Keyboard. The controls that take the focus, in keyboard order: by
     // group, then in the window's order, the members of an array by index.
     std::vector<Control *> keyboardOrder() const;
+    // The control with the window's focus, or the one that had it before the
+    // menu bar took it, whether or not the window is the active one.
     Control *focusedControl() const;
     // Where the child acts next; the focus mark shows only once the keyboard
     // has been used. Nothing happens for a control that cannot take it now.
     void giveFocus(Control *control);
     // The first usable control of the keyboard order.
     void focusFirst();
-    // Moves the focus one usable control on (or back), round the end; the
-    // arrow keys stay within the focused control's group. The focus mark
-    // shows if the move is the keyboard's (Tab, arrows, scanning).
-    bool moveFocus(bool forward, bool withinGroup = false);
-    // Keys the focused control left unused: arrows, Return, Escape.
+    // Whether the focus is on the last usable control of the keyboard order.
+    bool focusOnLastUsable() const;
+    // The window becomes the active one again with the focus on `control`
+    // (the first usable control when it is gone or unusable now).
+    void takeFocusBack(Control *control);
+    // Moves the focus one usable control on (or back), round the end. The
+    // focus mark shows if the move is the keyboard's (Tab, arrows, scanning).
+    bool moveFocus(bool forward);
+    // An arrow key moves the focus as the window is drawn: to the nearest
+    // usable control of the focused one's group that lies that way, one in
+    // the same row (or column) first; at the group's edge it stays.
+    void moveFocusTowards(Qt::Key arrow);
+    // The keyboard walks the menu bar, if the window has one (F10).
+    void enterMenuBar();
+    bool menuBarHasFocus() const;
+    // Keys the focused control left unused: arrows, Return, Escape, F10.
     bool keyPressed(QKeyEvent *event);
 
     // The pointer over the window carries this picture (empty: the usual

@@ -2,11 +2,14 @@
 // the focus goes, and the keys that its controls leave unused.
 
 #include "Form.h"
+#include "FormWindow.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
+#include <QMenuBar>
 
 #include <algorithm>
+#include <cstdlib>
 #include <tuple>
 
 namespace zorbatel {
@@ -30,8 +33,9 @@ std::vector<Control *> Form::keyboardOrder() const
 
 Control *Form::focusedControl() const
 {
+    const QWidget *focus = window_ ? window_->focusOutsideMenuBar() : nullptr;
     for (Control *c : order_)
-        if (c->hasFocus())
+        if (focus && c->widget() == focus)
             return c;
     return nullptr;
 }
@@ -51,13 +55,70 @@ void Form::focusFirst()
         }
 }
 
-bool Form::moveFocus(bool forward, bool withinGroup)
+bool Form::focusOnLastUsable() const
+{
+    const std::vector<Control *> order = keyboardOrder();
+    const auto last = std::find_if(order.rbegin(), order.rend(), [](const Control *c) { return c->isUsable(); });
+    return last != order.rend() && (*last)->hasFocus();
+}
+
+void Form::takeFocusBack(Control *control)
+{
+    if (!window_ || !window_->isVisible())
+        return;
+    window_->activateWindow();
+    if (control && control->isUsable())
+        giveFocus(control);
+    else
+        focusFirst();
+}
+
+namespace {
+// Place of a control in its window, pixels.
+QRect placeInWindow(const Control &control)
+{
+    const QWidget *widget = control.widget();
+    return {widget->mapTo(widget->window(), QPoint(0, 0)), widget->size()};
+}
+}  // namespace
+
+void Form::moveFocusTowards(Qt::Key arrow)
+{
+    Control *current = focusedControl();
+    if (!current) {
+        focusFirst();
+        return;
+    }
+    const bool across = arrow == Qt::Key_Left || arrow == Qt::Key_Right;
+    const int sign = arrow == Qt::Key_Right || arrow == Qt::Key_Down ? 1 : -1;
+    const QRect from = placeInWindow(*current);
+    Control *best = nullptr;
+    std::tuple<bool, int, int> bestScore;
+    for (Control *c : keyboardOrder()) {
+        if (c == current || !c->isUsable() || c->design().keyGroup != current->design().keyGroup)
+            continue;
+        const QRect to = placeInWindow(*c);
+        const QPoint step = to.center() - from.center();
+        const int ahead = sign * (across ? step.x() : step.y());
+        if (ahead <= 0)
+            continue;
+        // A control in the same row (or column) comes before one beside it.
+        const bool inLine = across ? to.top() < from.bottom() && to.bottom() > from.top()
+                                   : to.left() < from.right() && to.right() > from.left();
+        const std::tuple score(!inLine, ahead, std::abs(across ? step.y() : step.x()));
+        if (!best || score < bestScore) {
+            best = c;
+            bestScore = score;
+        }
+    }
+    if (best)
+        best->widget()->setFocus(sign > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+bool Form::moveFocus(bool forward)
 {
     std::vector<Control *> order = keyboardOrder();
     Control *current = focusedControl();
-    if (withinGroup && current)
-        std::erase_if(order,
-                      [current](const Control *c) { return c->design().keyGroup != current->design().keyGroup; });
     if (order.empty())
         return false;
     if (!forward)
@@ -74,6 +135,14 @@ bool Form::moveFocus(bool forward, bool withinGroup)
     return false;
 }
 
+void Form::enterMenuBar()
+{
+    if (window_)
+        window_->enterMenuBar();
+}
+
+bool Form::menuBarHasFocus() const { return window_ && window_->menuBar() && window_->menuBar()->hasFocus(); }
+
 bool Form::keyPressed(QKeyEvent *event)
 {
     if (!window_)
@@ -83,7 +152,7 @@ bool Form::keyPressed(QKeyEvent *event)
     case Qt::Key_Up:
     case Qt::Key_Right:
     case Qt::Key_Down:
-        moveFocus(event->key() == Qt::Key_Right || event->key() == Qt::Key_Down, true);
+        moveFocusTowards(static_cast<Qt::Key>(event->key()));
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -95,6 +164,9 @@ bool Form::keyPressed(QKeyEvent *event)
         return true;
     case Qt::Key_Escape:
         Escape();
+        return true;
+    case Qt::Key_F10:
+        enterMenuBar();
         return true;
     default:
         return false;

@@ -5,13 +5,15 @@
 
 namespace zorbatel {
 
+class Form;
 class Program;
 
 // Single-switch scanning: the focus steps by itself through the usable
-// controls of the window on screen, in keyboard order, and the switch (which
-// sends Space or Return) activates the focused one. It waits while a message
-// box is open, and after each move of the focus by another hand it gives the
-// child a whole interval before stepping on.
+// controls of the window on screen, in keyboard order, then through the
+// entries of its menu bar, and the switch (which sends Space or Return)
+// activates the focused one. While a box is open it steps through the box's
+// buttons, in a dropped-down menu through its entries. After each move of the
+// focus by another hand it gives the child a whole interval before stepping on.
 class SwitchScanner : public QObject {
     Q_OBJECT
 public:
@@ -21,6 +23,9 @@ public:
     void step();
 
 private:
+    Form *windowOnScreen() const;
+    void stepIn(Form &form);
+
     Program &program_;
     QTimer timer_;
     bool stepping_ = false;

@@ -36,12 +36,24 @@ void MenuWindow::Load()
         sounds_->setChecked(edition().soundsOn());
     if (voice_)
         voice_->setChecked(edition().voiceOn());
+    // The check boxes fill no background of their own: the window's colour
+    // shows behind their captions, and the halo that keeps their letters
+    // readable on dark colours lies behind the letters, not round each box.
     setBackColor(program().feedback().RandomBackColor());
-    // The area behind the check boxes' captions matches the window.
-    for (Control *box : {sounds_.data(), voice_.data()})
-        if (box)
-            box->setBackground(backColor());
-    focusFirst();
+    if (Control *left = buttonOfExerciseLeft())
+        giveFocus(left);
+    else
+        focusFirst();
+}
+
+// The exercise still open while the menu loads is the one being left: the
+// child comes back to its button.
+Control *MenuWindow::buttonOfExerciseLeft() const
+{
+    for (int n = 1; n <= 10; ++n)
+        if (program().exerciseWindow(n).isLoaded())
+            return control(names::menu::ExerciseButtons[static_cast<size_t>(n - 1)]);
+    return nullptr;
 }
 
 }  // namespace zorbatel

@@ -18,6 +18,8 @@ protected:
     void Load() override;
 
 private:
+    Control *buttonOfExerciseLeft() const;
+
     QPointer<Control> sounds_;
     QPointer<Control> voice_;
 };

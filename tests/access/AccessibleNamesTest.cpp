@@ -6,9 +6,11 @@
 #include "shell/Main.h"
 #include "shell/exercise/AccessibleTexts.h"
 #include "shell/files/ProfileFile.h"
+#include "shell/forms/widgets/NoticeView.h"
 #include "tests/support/ProgramFixture.h"
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAccessibleInterface>
 #include <QDir>
 #include <QFile>
@@ -69,6 +71,18 @@ struct Session {
         return window;
     }
 
+    // A text for assistive tools as the child should hear it: the file's, or
+    // the designed Italian in edition 1.
+    QString text(const char *key) const
+    {
+        if (file)
+            return file->value("Strings", AccessibleTexts::fileKey(key));
+        for (const DesignedText &designed : AccessibleTexts::designed())
+            if (designed.key == key)
+                return QString::fromUtf8(designed.italian.data(), static_cast<qsizetype>(designed.italian.size()));
+        return {};
+    }
+
     // What the translation file says, or nothing in edition 1.
     std::optional<QString> translated(const QString &section, const QString &key) const
     {
@@ -77,6 +91,17 @@ struct Session {
         return file->value(section, key);
     }
 };
+
+// What the window last told a screen reader, once the step has ended.
+QString said(const Form &window)
+{
+    QCoreApplication::processEvents();
+    const auto *notice = window.window()->findChild<NoticeView *>();
+    if (!notice || notice->isHidden())
+        return {};
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(const_cast<NoticeView *>(notice));
+    return face && face->role() == QAccessible::Notification ? face->text(QAccessible::Name) : QString();
+}
 
 }  // namespace
 
@@ -152,8 +177,8 @@ private slots:
         Form &answers = session.open(1);
         QCOMPARE(spoken(answers.control(exercise::RightCount)->widget()), strings("RightCount").arg(0));
         QCOMPARE(spoken(answers.control(exercise::WrongCount)->widget()), strings("WrongCount").arg(0));
-        QCOMPARE(spoken(answers.control(exercise::RightFace)->widget()), strings("FaceRight"));
-        QCOMPARE(spoken(answers.control(exercise::WrongFace)->widget()), strings("FaceWrong"));
+        QCOMPARE(spoken(answers.control(exercise::RightFace)->widget()), strings("FaceNoAnswer"));
+        QCOMPARE(spoken(answers.control(exercise::WrongFace)->widget()), strings("FaceNoAnswer"));
         Control *slot = answers.control(exercise::Slots, 1);
         QCOMPARE(spoken(slot->widget()), strings(qPrintable("Item." + slot->picture())));
 
@@ -161,6 +186,112 @@ private slots:
         session.f.program.passTo(table, answers);
         const QString item = strings(qPrintable("Item." + table.control(exercise::RowItems, 2)->picture()));
         QCOMPARE(spoken(table.control(exercise::DropBoxes, 2)->widget()), strings("RowOpen").arg(2).arg(item));
+    }
+
+    // Only the face drawn is told to assistive tools (edition 1 draws one on
+    // the other), and before the first answer it tells no result.
+    void onlyTheFaceDrawnIsExposed_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("edition 1") << QString();
+        QTest::newRow("edition 2") << QStringLiteral("English");
+    }
+
+    void onlyTheFaceDrawnIsExposed()
+    {
+        QFETCH(QString, language);
+        Session session(language);
+        Form &form = session.open(1);
+        auto exposedFaces = [&form] {
+            QStringList names;
+            for (const QString &face : {names::exercise::RightFace, names::exercise::WrongFace}) {
+                QWidget *widget = form.control(face)->widget();
+                if (widget->isVisible() && !QAccessible::queryAccessibleInterface(widget)->state().invisible)
+                    names << spoken(widget);
+            }
+            return names;
+        };
+        QCOMPARE(exposedFaces(), QStringList{session.text("FaceNoAnswer")});
+        session.f.answerWrong(form);
+        QCOMPARE(exposedFaces(), QStringList{session.text("FaceWrong")});
+        session.f.answerRight(form);
+        QCOMPARE(exposedFaces(), QStringList{session.text("FaceRight")});
+    }
+
+    // A screen reader hears each step of a lesson, in the window's language,
+    // from the window's notification, wherever the focus is.
+    void stepsOfALessonAreAnnounced_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("edition 1") << QString();
+        QTest::newRow("Italiano") << QStringLiteral("Italiano");
+        QTest::newRow("English") << QStringLiteral("English");
+        QTest::newRow("Ελληνικά") << QStringLiteral("Ελληνικά");
+    }
+
+    void stepsOfALessonAreAnnounced()
+    {
+        QFETCH(QString, language);
+        Session session(language);
+        ProgramFixture &f = session.f;
+        auto item = [&](const QString &picture) { return session.text(qPrintable("Item." + picture)); };
+
+        Form &answers = session.open(1);
+        const QString shown = answers.control(names::exercise::Slots, f.visibleSlots(answers).front())->picture();
+        QCOMPARE(said(answers), session.text("Said.Question").arg(item(shown)));
+        f.answerWrong(answers);
+        QCOMPARE(said(answers), session.text("Said.Wrong").arg(1));
+        f.answerRight(answers);
+        QCOMPARE(said(answers), session.text("Said.Right").arg(1));
+
+        // A table whose rows all lie in region 1.
+        if (f.editionObject().coloursExerciseWindowOnLoad())
+            f.values.queue({ScriptedValues::AnyColour});
+        f.nextQuestion(f.rows({1, 1, 1, 1, 1}));
+        Form &table = session.f.window(6);
+        f.program.passTo(table, answers);
+        QStringList rows;
+        for (int row = 1; row <= 5; ++row)
+            rows << item(table.control(names::exercise::RowItems, row)->picture());
+        QCOMPARE(said(table), session.text("Said.Table").arg(rows.join(", ")));
+        ProgramFixture::click(f.symbol(table, 1));
+        QCOMPARE(said(table), session.text("Said.Held").arg(spoken(f.symbol(table, 1).widget())));
+        ProgramFixture::key(table, Qt::Key_Escape);
+        QCOMPARE(said(table), session.text("Said.PutBack"));
+        ProgramFixture::click(f.symbol(table, 1));
+        said(table);
+        ProgramFixture::click(ProgramFixture::box(table, 1));
+        // Each exercise keeps its own counts.
+        QCOMPARE(said(table),
+                 session.text("Said.Right").arg(1) + ' ' + session.text("RowDone").arg(1).arg(rows[0]) + '.');
+        for (int row = 2; row <= 5; ++row)
+            ProgramFixture::drop(ProgramFixture::box(table, row), f.symbol(table, 1));
+        QVERIFY(said(table).endsWith(session.text("Said.TableDone")));
+    }
+
+    // The menu bar's entries keep their designed blanks on screen; assistive
+    // tools get the words alone, and can choose the entry.
+    void menuEntriesAreNamedWithoutBlanks()
+    {
+        Session session{QString()};
+        Form &form = session.open(1);
+        QStringList named;
+        for (const QString &command : {names::exercise::Reset, names::exercise::About, names::exercise::Leave}) {
+            Control *entry = form.control(command);
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(entry->action());
+            QVERIFY(face);
+            QCOMPARE(face->role(), QAccessible::MenuItem);
+            QCOMPARE(face->text(QAccessible::Name), entry->caption().trimmed());
+            QVERIFY(face->parent() && face->parent()->role() == QAccessible::MenuBar);
+            named << face->text(QAccessible::Name);
+        }
+        QVERIFY(form.control(names::exercise::About)->caption().endsWith(' '));
+        QCOMPARE(named, (QStringList{"Azzera conteggio", "Informazioni", "Esci"}));
+
+        QAccessibleInterface *about =
+            QAccessible::queryAccessibleInterface(form.control(names::exercise::About)->action());
+        about->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(session.f.services.messages.size(), size_t(1));
     }
 
     // Every designed text has its key in every shipped file, in that language.

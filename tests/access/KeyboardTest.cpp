@@ -8,7 +8,10 @@
 #include "shell/forms/SwitchScanner.h"
 #include "shell/forms/widgets/FocusRing.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QMenuBar>
+#include <QMessageBox>
 
 #include <cmath>
 
@@ -28,13 +31,18 @@ QString focusKey(const Form &form)
     return QStringLiteral("(none)");
 }
 
+// The window takes the keys, as the window system gives them to it.
+void activate(const Form &form)
+{
+    if (QApplication::activeWindow() != form.window()) {
+        form.window()->activateWindow();
+        QVERIFY(QTest::qWaitFor([&form] { return QApplication::activeWindow() == form.window(); }));
+    }
+}
+
 void press(const Form &form, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    // Keys go to the active window, as the window system sends them.
-    if (!form.window()->isActiveWindow()) {
-        form.window()->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.window()));
-    }
+    activate(form);
     QWidget *target = focusOf(form) ? focusOf(form) : form.window();
     QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
 }
@@ -77,6 +85,14 @@ Form &openWindow(F &f, const QString &which)
     return n > 5 ? f.open(n, f.rows({1, 1, 1, 1, 1})) : f.edition() == 2 ? f.open(n, {V::slot(6)}) : f.open(n);
 }
 
+// Rows "edition 1" and "edition 2".
+void editionRows()
+{
+    QTest::addColumn<int>("edition");
+    QTest::newRow("edition 1") << 1;
+    QTest::newRow("edition 2") << 2;
+}
+
 // Exercise 6 with every row in region 1.
 Form &openTable(F &f) { return f.open(6, f.rows({1, 1, 1, 1, 1})); }
 
@@ -93,8 +109,9 @@ private slots:
         const QStringList rows{"Image3(1)", "Image3(2)", "Image3(3)", "Image3(4)", "Image3(5)"};
         QTest::newRow("2 start") << 2 << "start" << QStringList{"BottoneAvvio"};
         QTest::newRow("2 menu") << 2 << "menu"
-                                << QStringList{"Command2", "Command3", "Command4",  "Command5",  "Command6", "Command7",
-                                               "Command8", "Command9", "Command11", "Command10", "Command1", "Check1"};
+                                << QStringList{"Command2", "Command3", "Command4",        "Command5",  "Command6",
+                                               "Command7", "Command8", "Command9",        "Command11", "Command10",
+                                               "Command1", "Check1",   names::menu::Voice};
         QTest::newRow("2 answers") << 2 << "1"
                                    << QStringList{"BtFuori", "BtDentroRosso", "BtDentroBlu", "BtDentroEntrambi"};
         QTest::newRow("2 symbols, then boxes")
@@ -122,14 +139,132 @@ private slots:
         QCOMPARE(walk(form, Qt::Key_Tab, order.size(), Qt::ShiftModifier), back);
     }
 
-    void arrowsStayInTheirGroup()
+    void arrowsMoveAsTheWindowIsDrawn_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("from");  // "symbol N", "box N", "exercise N", "answer N"
+        QTest::addColumn<int>("arrow");
+        QTest::addColumn<QString>("to");
+        // Edition 2's symbols by region code: 1 2 over 0 3.
+        QTest::newRow("bottom-left symbol, Left stays") << 2 << "6"
+                                                        << "symbol 0" << int(Qt::Key_Left) << "symbol 0";
+        QTest::newRow("bottom-left symbol, Right") << 2 << "6"
+                                                   << "symbol 0" << int(Qt::Key_Right) << "symbol 3";
+        QTest::newRow("bottom-left symbol, Up") << 2 << "6"
+                                                << "symbol 0" << int(Qt::Key_Up) << "symbol 1";
+        QTest::newRow("top-right symbol, Left") << 2 << "6"
+                                                << "symbol 2" << int(Qt::Key_Left) << "symbol 1";
+        QTest::newRow("top-right symbol, Down") << 2 << "6"
+                                                << "symbol 2" << int(Qt::Key_Down) << "symbol 3";
+        QTest::newRow("top-right symbol, Up stays") << 2 << "6"
+                                                    << "symbol 2" << int(Qt::Key_Up) << "symbol 2";
+        QTest::newRow("box 2, Down") << 2 << "6"
+                                     << "box 2" << int(Qt::Key_Down) << "box 3";
+        QTest::newRow("box 1, Up stays") << 2 << "6"
+                                         << "box 1" << int(Qt::Key_Up) << "box 1";
+        QTest::newRow("answers in a row") << 2 << "1"
+                                          << "answer 0" << int(Qt::Key_Right) << "answer 1";
+        QTest::newRow("edition 1 symbols") << 1 << "8"
+                                           << "symbol 1" << int(Qt::Key_Left) << "symbol 0";
+        // The menu: two columns of five, "Esci" under the right one.
+        QTest::newRow("menu, Right to the next column") << 2 << "menu"
+                                                        << "exercise 1" << int(Qt::Key_Right) << "exercise 6";
+        QTest::newRow("menu, Down") << 1 << "menu"
+                                    << "exercise 1" << int(Qt::Key_Down) << "exercise 2";
+        QTest::newRow("menu, Left back") << 2 << "menu"
+                                         << "exercise 8" << int(Qt::Key_Left) << "exercise 3";
+        QTest::newRow("menu, Down stays at the column's end") << 2 << "menu"
+                                                              << "exercise 10" << int(Qt::Key_Down) << "exercise 10";
+    }
+
+    void arrowsMoveAsTheWindowIsDrawn()
+    {
+        QFETCH(int, edition);
+        QFETCH(QString, window);
+        QFETCH(QString, from);
+        QFETCH(int, arrow);
+        QFETCH(QString, to);
+        F f(edition);
+        Form &form = openWindow(f, window);
+        auto control = [&](const QString &which) -> Control & {
+            const QString kind = which.section(' ', 0, 0);
+            const int n = which.section(' ', 1, 1).toInt();
+            if (kind == "symbol")
+                return f.symbol(form, n);
+            if (kind == "box")
+                return F::box(form, n);
+            if (kind == "answer")
+                return f.answerButton(form, n);
+            return F::control(form, names::menu::ExerciseButtons.at(static_cast<size_t>(n - 1)));
+        };
+        control(from).widget()->setFocus();
+        QCOMPARE(walk(form, arrow, 1), QStringList{control(to).key()});
+    }
+
+    void returningToTheMenuFocusesTheExerciseLeft()
     {
         F f(2);
-        Form &form = openTable(f);
-        QCOMPARE(walk(form, Qt::Key_Right, 4), (QStringList{"Image1(1)", "Image1(2)", "Image1(3)", "Image1(0)"}));
-        QCOMPARE(walk(form, Qt::Key_Up, 1), QStringList{"Image1(3)"});
-        F::box(form, 5).widget()->setFocus();
-        QCOMPARE(walk(form, Qt::Key_Down, 2), (QStringList{"Image3(1)", "Image3(2)"}));
+        f.menu().show();
+        f.values.queue({V::AnyColour, V::AnyColour, V::AnyColour});
+        Form &exercise = f.openFromMenu(4);
+        QVERIFY(exercise.isLoaded());
+        F::returnToMenu(exercise);
+        QVERIFY(f.menu().isLoaded());
+        QCOMPARE(focusKey(f.menu()), names::menu::ExerciseButtons[3]);
+    }
+
+    // However a box is drawn, it takes the keys while open; once it is
+    // answered, the keys, the ring and the scan are on the control that had
+    // the focus before.
+    void focusComesBackAfterEveryBox_data()
+    {
+        QTest::addColumn<int>("edition");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("command");
+        for (int edition : {1, 2}) {
+            QTest::addRow("%d Informazioni", edition) << edition << "1" << names::exercise::About;
+            QTest::addRow("%d return question, No", edition) << edition << "7" << names::exercise::Leave;
+            QTest::addRow("%d exit question, No", edition) << edition << "menu" << names::menu::Exit;
+        }
+    }
+
+    void focusComesBackAfterEveryBox()
+    {
+        QFETCH(int, edition);
+        QFETCH(QString, window);
+        QFETCH(QString, command);
+        F f(edition);
+        Form &form = openWindow(f, window);
+        f.forgetRecords();
+        FocusRing &ring = ringOf(form);
+        bool ringShownBefore = false, ringHiddenWhileOpen = false;
+        f.services.boxesTakeTheKeys = true;
+        f.services.whileBoxOpen = [&] { ringHiddenWhileOpen = ring.isHidden(); };
+        f.services.answers = {MessageAnswer::No};
+        Control &asking = F::control(form, command);
+        QString focused;
+        if (asking.action()) {  // a menu command, the focus on a control
+            press(form, Qt::Key_Tab);
+            focused = focusKey(form);
+            ringShownBefore = !ring.isHidden();
+            asking.action()->trigger();
+        } else {  // a button pressed with Return
+            asking.widget()->setFocus();
+            focused = focusKey(form);
+            f.services.beforeBox = [&] { ringShownBefore = !ring.isHidden(); };
+            press(form, Qt::Key_Return);
+        }
+        QCOMPARE(f.services.messages.size(), size_t(1));
+        QVERIFY(ringShownBefore);
+        QVERIFY(ringHiddenWhileOpen);
+
+        QTRY_COMPARE(QApplication::activeWindow(), form.window());
+        QCOMPARE(focusKey(form), focused);
+        QCOMPARE(QApplication::focusWidget(), focusOf(form));
+        QVERIFY(!ring.isHidden());
+        const QRect around(focusOf(form)->mapTo(ring.parentWidget(), QPoint(0, 0)), focusOf(form)->size());
+        QCOMPARE(ring.geometry(), around.adjusted(-6, -6, 6, 6));
     }
 
     // Slot 6 lies inside the red line: BtDentroRosso is right.
@@ -156,12 +291,7 @@ private slots:
         QCOMPARE(f.score(form).correct(), 2);
     }
 
-    void dragWindowFocusFollowsTheChild_data()
-    {
-        QTest::addColumn<int>("edition");
-        QTest::newRow("edition 1") << 1;
-        QTest::newRow("edition 2") << 2;
-    }
+    void dragWindowFocusFollowsTheChild_data() { editionRows(); }
 
     // Every row lies in region 1; symbol 0 is wrong everywhere.
     void dragWindowFocusFollowsTheChild()
@@ -183,7 +313,7 @@ private slots:
         QCOMPARE(f.heldSymbol(form), -1);
         QCOMPARE(focusKey(form), first);
 
-        press(form, Qt::Key_Right);
+        press(form, Qt::Key_Tab);
         const QString right = f.symbol(form, 1).key();
         QCOMPARE(focusKey(form), right);
         for (int row = 1; row <= 5; ++row) {
@@ -219,7 +349,23 @@ private slots:
         f.control(form, "mnuEsci").action()->trigger();
         Form &menu = f.menu();
         QVERIFY(menu.isLoaded());
-        QVERIFY(!ringOf(menu).isHidden());
+        QTRY_VERIFY(!ringOf(menu).isHidden());
+    }
+
+    void ringShowsOnTheStartWindowAfterTab_data() { editionRows(); }
+
+    void ringShowsOnTheStartWindowAfterTab()
+    {
+        QFETCH(int, edition);
+        F f(edition);
+        Form &start = openWindow(f, "start");
+        FocusRing &ring = ringOf(start);
+        QVERIFY(ring.isHidden());
+        press(start, Qt::Key_Tab);
+        QCOMPARE(focusKey(start), names::start::Go);
+        QVERIFY(!ring.isHidden());
+        const QRect around(focusOf(start)->mapTo(ring.parentWidget(), QPoint(0, 0)), focusOf(start)->size());
+        QCOMPARE(ring.geometry(), around.adjusted(-6, -6, 6, 6));
     }
 
     void ringStandsOutOnEveryBackground_data()
@@ -256,15 +402,18 @@ private slots:
         F f(2);
         Form &form = f.open(1, {V::slot(6)});
         SwitchScanner scanner(f.program, 1500);
+        activate(form);
         QStringList met;
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 3; ++i) {
             scanner.step();
             met << focusKey(form);
         }
-        QCOMPARE(met, (QStringList{"BtDentroRosso", "BtDentroBlu", "BtDentroEntrambi", "BtFuori"}));
+        QCOMPARE(met, (QStringList{"BtDentroRosso", "BtDentroBlu", "BtDentroEntrambi"}));
         QVERIFY(!ringOf(form).isHidden());
 
-        scanner.step();
+        for (int i = 0; i < 3 + 1 + 1; ++i)  // the menu bar's three entries, round to the first two
+            scanner.step();
+        QCOMPARE(focusKey(form), "BtDentroRosso");
         press(form, Qt::Key_Space);  // the switch
         QCOMPARE(f.score(form).correct(), 1);
         QCOMPARE(focusKey(form), "Command2");
@@ -276,9 +425,94 @@ private slots:
         QCOMPARE(focusKey(form), "Command2");
         box.hide();
 
-        // "avanti" is the only usable control left.
+        // "avanti" is the only usable control left: on to the menu bar.
         scanner.step();
-        QCOMPARE(focusKey(form), "Command2");
+        QVERIFY(form.menuBarHasFocus());
+    }
+
+    // Whatever draws the box, the scan steps through its buttons.
+    void scanningWalksTheButtonsOfABox()
+    {
+        F f(2);
+        Form &form = f.open(1, {V::slot(6)});
+        SwitchScanner scanner(f.program, 1500);
+        QMessageBox box(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No, form.window());
+        box.setDefaultButton(QMessageBox::Yes);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowActive(&box));
+        QCOMPARE(box.focusWidget(), box.button(QMessageBox::Yes));
+        scanner.step();
+        QCOMPARE(box.focusWidget(), box.button(QMessageBox::No));
+        scanner.step();
+        QCOMPARE(box.focusWidget(), box.button(QMessageBox::Yes));
+    }
+
+    // After the last control the scan walks the menu bar; the switch on its
+    // "Esci" asks the return question; after the last entry the scan comes
+    // back to the first control.
+    void scanningReachesTheMenuBar_data() { editionRows(); }
+
+    void scanningReachesTheMenuBar()
+    {
+        QFETCH(int, edition);
+        F f(edition);
+        Form &form = openWindow(f, "1");
+        const QString first = focusKey(form);
+        activate(form);
+        SwitchScanner scanner(f.program, 1500);
+        auto *bar = form.window()->findChild<QMenuBar *>();
+        QAction *leave = F::control(form, names::exercise::Leave).action();
+        const auto controls = static_cast<int>(f.regionCount());
+        for (int i = 1; i < controls; ++i)
+            scanner.step();
+        QVERIFY(!form.menuBarHasFocus());
+        QStringList entries;
+        for (int i = 0; i < 3; ++i) {
+            scanner.step();
+            QVERIFY(form.menuBarHasFocus());
+            entries << bar->activeAction()->text().trimmed();
+        }
+        QCOMPARE(entries, (QStringList{"Azzera conteggio", "Informazioni", "Esci"}));
+        QCOMPARE(bar->activeAction(), leave);
+        scanner.step();
+        QVERIFY(!form.menuBarHasFocus());
+        QCOMPARE(focusKey(form), first);
+
+        for (int i = 0; i < controls + 3 - 1; ++i)
+            scanner.step();
+        QCOMPARE(bar->activeAction(), leave);
+        f.services.answers = {MessageAnswer::No};
+        QTest::keyClick(bar, Qt::Key_Space);  // the switch
+        QCOMPARE(f.services.messages.size(), size_t(1));
+        QVERIFY(form.isLoaded());
+    }
+
+    // F10 walks the menu bar, and the entry chosen stands out: white letters
+    // on black, where the mouse's passing keeps the desktop's look.
+    void menuBarShowsTheKeyboardsChoice()
+    {
+        F f(2);
+        Form &form = openTable(f);
+        auto *bar = form.window()->findChild<QMenuBar *>();
+        QAction *reset = F::control(form, names::exercise::Reset).action();
+        const QRect entry = bar->actionGeometry(reset);
+        bar->setActiveAction(reset);  // as the mouse's passing
+        const QImage hovered = bar->grab(entry).toImage();
+        bar->setActiveAction(nullptr);
+
+        press(form, Qt::Key_F10);
+        QVERIFY(form.menuBarHasFocus());
+        QCOMPARE(bar->activeAction(), reset);
+        const QImage chosen = bar->grab(entry).toImage();
+        QVERIFY(hovered.pixelColor(entry.width() / 2, 1) != Qt::black);
+        QCOMPARE(chosen.pixelColor(entry.width() / 2, 1), QColor(Qt::white));
+        QCOMPARE(chosen.pixelColor(3, entry.height() / 2), QColor(Qt::black));
+        int whiteLetters = 0;
+        for (int x = 0; x < chosen.width(); ++x)
+            whiteLetters += chosen.pixelColor(x, chosen.height() / 2) == Qt::white ? 1 : 0;
+        QVERIFY(whiteLetters > 0);
+        press(form, Qt::Key_Escape);
+        QVERIFY(!form.menuBarHasFocus());
     }
 
     void scanningMovesByItself()

@@ -7,10 +7,22 @@ starts a program of its own, with its own runtime and settings folders:
   keyboard: one exercise of each kind, to "avanti", with keys alone;
   clicks:   exercise 6 played with clicks only (pick a symbol, then its box);
   reader:   the names of windows, answer buttons, items and counters, and
-            the change of a count told to a screen reader.
+            the change of a count told to a screen reader;
+  speech:   what Orca says (its debug file's SPEECH OUTPUT lines) for a new
+            question, a wrong and a right answer, a symbol picked up and put
+            back, and a filled row;
+  boxes:    keys alone through "Informazioni", the return question and the
+            exit question: after each box the keys act on the control that
+            had the focus before it;
+  switch:   one switch (Space) with the focus moving by itself (--scan):
+            through the menu bar to "Esci", through the return question's
+            buttons to "No", then on to a symbol that the switch picks up.
 Usage: access_play.py PROGRAM_DIR EDITION SCENARIO
+The speech scenario runs Orca, whose settings (orca/orca-customizations.py)
+give it the silent speech server of orca/.
 """
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -130,13 +142,16 @@ def drop_boxes():
 
 
 def start():
+    if scenario == "speech":
+        start_orca()
     work = tempfile.mkdtemp(prefix="access-")
     for sub in ("runtime", "home", "config"):
         os.makedirs(os.path.join(work, sub), mode=0o700)
     env = dict(os.environ, XDG_RUNTIME_DIR=work + "/runtime", HOME=work + "/home",
                XDG_CONFIG_HOME=work + "/config", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     log = open(os.path.join(work, "program.log"), "w")
-    process = subprocess.Popen([os.path.join(program_dir, program)], env=env, stdout=log, stderr=log)
+    options = ["--scan=1.5"] if scenario == "switch" else []
+    process = subprocess.Popen([os.path.join(program_dir, program)] + options, env=env, stdout=log, stderr=log)
     # A machine busy with other work may take a while to connect the bridge.
     try:
         wait_for(program + " in the accessibility tree", lambda: application() and window(), 60)
@@ -159,7 +174,8 @@ def open_exercise(number):
     key("Return")
     window_named("Zorbatel 2: scegli" if edition == 2 else "Zorbatel: scegli")
     check(wait_for("focus in the menu", focused) == "ZORBATEL 1", "the menu does not focus its first exercise")
-    key(*["Right"] * (number - 1))
+    # The arrows move as the menu is drawn: two columns of five.
+    key(*(["Right"] if number > 5 else []) + ["Down"] * ((number - 1) % 5))
     check(wait_for("focus on the exercise", lambda: focused() == "ZORBATEL %d" % number and focused()),
           "the arrows do not reach ZORBATEL %d" % number)
     key("Return")
@@ -205,11 +221,11 @@ def play_table_by_keyboard():
             key("Escape")
             check(wait_for("back on the symbol", lambda: focused() == symbol), "Escape does not put %r back" % symbol)
             if tried + 1 < len(symbols):
-                key("Right")
+                key("Tab")
         else:
             raise Failure("no symbol fits row %d" % row)
         if row < 5:
-            key(*["Left"] * symbols.index(focused()))
+            key(*["shift+Tab"] * symbols.index(focused()))
     check(wait_for("focus on avanti", lambda: focused() == "avanti"), "a finished table leaves the focus off avanti")
     key("Return")
     check(wait_for("the next question", lambda: all(b.name.endswith("da completare") for b in drop_boxes())),
@@ -250,6 +266,9 @@ def read_the_tree():
     items = all_of(lambda a: a.getRoleName() == "image" and showing(a) and a.name.startswith(("un", "una", "tre")))
     check(len(items) == 1, "one item on the drawing, not %r" % [i.name for i in items])
     check(count(RIGHT_COUNT) == 0 and count(WRONG_COUNT) == 0, "the counts do not start at 0")
+    faces = [a.name for a in all_of(lambda a: a.name in ("giusto!", "riprova", "ancora nessuna risposta")
+                                    and showing(a))]
+    check(faces == ["ancora nessuna risposta"], "before an answer the tree shows the faces %r" % faces)
     print("reader: %s shows %r; answers %s" % (window().name, items[0].name, ", ".join(ANSWERS)))
     # The first answer of a question is wrong now and then: "avanti" after
     # each right one, until one is.
@@ -267,8 +286,193 @@ def read_the_tree():
     print("reader: a wrong answer told as %r" % sorted(set(told)))
 
 
+# --- boxes and the switch ------------------------------------------------------------
+
+def box():
+    """The message box on screen, if any: a showing window other than the program's one."""
+    for frame in application():
+        if frame is not None and showing(frame) and frame.getRoleName() in ("dialog", "alert"):
+            return frame
+    return None
+
+
+def focused_in_box():
+    found = pyatspi.findAllDescendants(box(), lambda a: a is not None and
+                                       a.getState().contains(pyatspi.STATE_FOCUSED))
+    return found[0].name if found else None
+
+
+def menu_entry():
+    """The menu bar's entry walked by the keyboard, named without the caption's designed blanks."""
+    found = all_of(lambda a: a.getRoleName() == "menu item" and a.getState().contains(pyatspi.STATE_FOCUSED))
+    return found[0].name if found else None
+
+
+def answer_box(keys, what):
+    wait_for("the box of " + what, box)
+    key(*keys)
+    wait_for("the box of %s closed" % what, lambda: not box())
+
+
+def counts():
+    return count(RIGHT_COUNT), count(WRONG_COUNT)
+
+
+def keys_after_boxes():
+    open_exercise(1)
+    before = wait_for("focus on the first answer", focused)
+    key("F10", "Right")
+    check(wait_for("Informazioni in the menu bar", menu_entry) == "Informazioni", "F10, Right: no Informazioni")
+    key("Return")
+    answer_box(["Return"], "Informazioni")
+    check(wait_for("the focus back", focused) == before, "after Informazioni the focus is on %r" % focused())
+    scored = counts()
+    key("space")
+    wait_for("the answer scored", lambda: counts() != scored, 5)
+    before = focused()
+    key("F10", "Right", "Right")
+    check(wait_for("Esci in the menu bar", menu_entry) == "Esci", "F10, Right, Right: no Esci")
+    key("Return")
+    answer_box(["Tab", "Return"], "the return question (No)")
+    check(wait_for("the focus back", focused) == before, "after No the focus is on %r, not %r" % (focused(), before))
+    key("F10", "Right", "Right", "Return")
+    answer_box(["Return"], "the return question (Sì)")
+    window_named("Zorbatel 2: scegli" if edition == 2 else "Zorbatel: scegli")
+    check(wait_for("focus in the menu", focused) == "ZORBATEL 1", "the menu does not focus the exercise left")
+    for _ in range(12):
+        if focused() == "Esci":
+            break
+        key("Tab")
+    check(focused() == "Esci", "Tab does not reach Esci")
+    for _ in range(2):  # the same key asks again: the focus stayed on "Esci"
+        key("Return")
+        answer_box(["Tab", "Return"], "the exit question (No)")
+        check(wait_for("the focus back", focused) == "Esci", "after No the focus is on %r" % focused())
+    print("boxes: the keys act where the focus was after every box, %s" % program)
+
+
+def switch_through_boxes():
+    open_exercise(6)
+    wait_for("the scan on the menu bar's Esci", lambda: menu_entry() == "Esci", 60)
+    key("space")
+    wait_for("the return question", box)
+    wait_for("the scan on No", lambda: focused_in_box() == "No", 15)
+    key("space")
+    wait_for("the return question closed", lambda: not box())
+    symbol = ANSWERS[0]
+    wait_for("the scan on %r" % symbol, lambda: focused() == symbol, 60)
+    key("space")
+    held = wait_for("a symbol held", lambda: [a.name for a in all_of(
+        lambda a: a.getState().contains(pyatspi.STATE_CHECKED))], 5)
+    check(held == [symbol], "the switch on %r picked %r" % (symbol, held))
+    print("switch: through the menu bar and the return question's No, then a symbol picked, %s" % program)
+
+
+# --- what Orca says ---------------------------------------------------------------
+
+orca = None
+orca_log = None
+
+
+def start_orca():
+    """Orca once for the whole scenario, with settings and a home of its own and
+    the silent speech server of orca/, ready when it says it is on."""
+    global orca, orca_log
+    if orca:
+        return
+    here = os.path.dirname(os.path.abspath(__file__))
+    work = tempfile.mkdtemp(prefix="orca-")
+    prefs = os.path.join(work, "prefs")
+    os.makedirs(prefs)
+    shutil.copy(os.path.join(here, "orca", "orca-customizations.py"), prefs)
+    orca_log = os.path.join(work, "orca.log")
+    env = dict(os.environ, HOME=work, XDG_DATA_HOME=work + "/data", XDG_CONFIG_HOME=work + "/config",
+               PYTHONPATH=os.path.join(here, "orca"))
+    orca = subprocess.Popen(["orca", "--replace", "--user-prefs=" + prefs, "--debug-file=" + orca_log], env=env,
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    wait_for("Orca on", lambda: said_since(0, "Screen reader on"), 60)
+
+
+def spoken():
+    with open(orca_log, encoding="utf-8", errors="replace") as log:
+        return [line.split("SPEECH OUTPUT: '", 1)[1].rsplit("'", 1)[0] for line in log
+                if "SPEECH OUTPUT: '" in line]
+
+
+def said_since(mark, sentence):
+    return any(sentence in line for line in spoken()[mark:])
+
+
+def hear(mark, sentence, what):
+    """Waits until Orca has said `sentence` since the utterance `mark`."""
+    try:
+        wait_for(what, lambda: said_since(mark, sentence), 10)
+    except Failure:
+        raise Failure("Orca did not say %r for %s; it said %r" % (sentence, what, spoken()[mark:]))
+
+
+def item_shown():
+    items = all_of(lambda a: a.getRoleName() == "image" and showing(a) and a.name.startswith(("un", "una", "tre")))
+    check(len(items) == 1, "one item on the drawing, not %r" % [i.name for i in items])
+    return items[0].name
+
+
+def speak_answers():
+    mark = len(spoken())
+    open_exercise(1)
+    heard = set()
+    for question in range(20):
+        hear(mark, "Dov'è %s?" % item_shown(), "a new question")
+        for answer in ANSWERS:
+            mark = len(spoken())
+            before = count(RIGHT_COUNT), count(WRONG_COUNT)
+            key("Return")
+            wait_for("a count", lambda: (count(RIGHT_COUNT), count(WRONG_COUNT)) != before, 5)
+            if count(RIGHT_COUNT) > before[0]:
+                hear(mark, "giusto! Risposte esatte: %d." % count(RIGHT_COUNT), "a right answer")
+                heard.add("right")
+                break
+            hear(mark, "riprova. Risposte errate: %d." % count(WRONG_COUNT), "a wrong answer")
+            heard.add("wrong")
+            key("Right")
+        if heard == {"right", "wrong"}:
+            break
+        mark = len(spoken())
+        key("space")
+    check(heard == {"right", "wrong"}, "no wrong answer in 20 questions")
+    print("speech: new question, wrong and right answer said, %s" % program)
+
+
+def speak_table():
+    mark = len(spoken())
+    open_exercise(6)
+    items = [b.name.split(": ", 1)[1].rsplit(",", 1)[0] for b in drop_boxes()]
+    hear(mark, "Nuova tabella: %s." % ", ".join(items), "a new table")
+    for symbol in ANSWERS:
+        check(focused() == symbol, "the focus is on %r, not %r" % (focused(), symbol))
+        mark = len(spoken())
+        key("space")
+        hear(mark, "Preso: %s." % symbol, "a symbol picked up")
+        mark = len(spoken())
+        before = count(RIGHT_COUNT), count(WRONG_COUNT)
+        key("Return")
+        wait_for("a count", lambda: (count(RIGHT_COUNT), count(WRONG_COUNT)) != before, 5)
+        if count(RIGHT_COUNT) > before[0]:
+            hear(mark, "giusto! Risposte esatte: 1. riga 1: %s, fatta" % items[0], "a filled row")
+            break
+        mark = len(spoken())
+        key("Escape")
+        hear(mark, "Rimesso a posto.", "a symbol put back")
+        key("Tab")
+    else:
+        raise Failure("no symbol fits row 1")
+    print("speech: new table, symbol held and put back, filled row said, %s" % program)
+
+
 SCENARIOS = {"keyboard": [play_answers_by_keyboard, play_table_by_keyboard],
-             "clicks": [play_table_by_clicks], "reader": [read_the_tree]}
+             "clicks": [play_table_by_clicks], "reader": [read_the_tree],
+             "speech": [speak_answers, speak_table], "boxes": [keys_after_boxes],
+             "switch": [switch_through_boxes]}
 
 status = 0
 for play in SCENARIOS[scenario]:
@@ -284,4 +488,8 @@ for play in SCENARIOS[scenario]:
         if process:
             process.kill()
             process.wait()
+if orca:
+    orca.kill()
+    orca.wait()
+    shutil.rmtree(os.path.dirname(orca_log), ignore_errors=True)
 sys.exit(status)

@@ -122,6 +122,48 @@ private Q_SLOTS:
         QCOMPARE(w.window()->geometry(), QRect(0, 0, 1920, 1080));
         QCOMPARE(placesOf(w), small);
     }
+
+    // A free area smaller than the design (a small screen, or large text
+    // beside a panel): the whole design, smaller in proportion, never cut
+    // off; every window of the program, the start and the menu included.
+    void aSmallScreenShowsTheWholeDesignSmaller_data()
+    {
+        QTest::addColumn<int>("window");  // 0 start, 11 menu, or an exercise
+        QTest::addColumn<QSize>("screen");
+        for (int window : {0, 11, 1, 6})
+            for (QSize screen : {QSize(600, 400), QSize(960, 400)})
+                QTest::addRow("window %d, %dx%d", window, screen.width(), screen.height()) << window << screen;
+    }
+    void aSmallScreenShowsTheWholeDesignSmaller()
+    {
+        QFETCH(int, window);
+        QFETCH(QSize, screen);
+        Form &big = window == 0 ? f->startWindow() : window == 11 ? f->menu() : f->window(window);
+        big.show();
+        const QMap<QString, QRect> designed = placesOf(big);
+        big.close();
+        f->services.screen = QSizeF(screen) * 15.0;
+        big.show();
+        const QRect client = big.window()->findChild<QWidget *>(QStringLiteral("client"))->geometry();
+        const double factor = std::min(double(client.width()) * 15 / big.design().width,
+                                       double(client.height()) * 15 / big.design().height);
+        QVERIFY(factor < 1);
+        const QMap<QString, QRect> shown = placesOf(big);
+        for (auto it = shown.begin(); it != shown.end(); ++it) {
+            if (it.value().isEmpty() || isRule(it.key()))
+                continue;
+            QVERIFY2(client.contains(it.value()), qPrintable(it.key()));
+            // In proportion: the design's places and sizes times one factor,
+            // within the rounding of a pixel or two.
+            const QRect was = designed.value(it.key());
+            for (auto [now, then] : {std::pair{it.value().width(), was.width()}, {it.value().height(), was.height()}})
+                QVERIFY2(std::abs(now - then * factor) <= 2, qPrintable(it.key()));
+        }
+        // Texts shrink with their controls.
+        for (const Control *c : big.controls())
+            if (c->design().font && c->widget())
+                QVERIFY2(c->widget()->font().pointSizeF() < c->design().font->points, qPrintable(c->key()));
+    }
 };
 
 QTEST_MAIN(WindowLayoutTest)

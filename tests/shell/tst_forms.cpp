@@ -6,8 +6,11 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QMenuBar>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QtTest>
 
 using namespace zorbatel;
@@ -224,6 +227,43 @@ private Q_SLOTS:
         label->setToolTip(markup);
         QCOMPARE(label->toolTip(), markup);
         QVERIFY(!widget->toolTip().contains(QStringLiteral("<b>")));
+    }
+
+    // A bold design caption in letters its family lacks is not drawn in the
+    // fallback family's bold: no letter of it comes from a bold face other
+    // than the design family's own.
+    void lettersFromAFallbackFamilyAreNotBold_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("bold");  // as designed: the family has every letter
+        QTest::newRow("Italian") << QStringLiteral("01 settembre 2003") << true;
+        QTest::newRow("Greek") << QStringLiteral("Ξεκινάμε") << false;
+        QTest::newRow("Greek date") << QStringLiteral("01 Σεπτεμβρίου 2003") << false;
+        QTest::newRow("Russian") << QStringLiteral("Начать") << false;
+    }
+
+    void lettersFromAFallbackFamilyAreNotBold()
+    {
+        QFETCH(QString, caption);
+        QFETCH(bool, bold);
+        Fixture f;
+        FormDesign comic = design("FormComic");
+        comic.controls.front().font = FontDesign{QStringLiteral("Comic Sans MS"), 20.25};
+        ProbeForm form(f.program, comic);
+        form.show();
+        Control *label = form.control("Label1");
+        label->setCaption(caption);
+        const QFont font = label->widget()->font();
+        QCOMPARE(font.bold(), bold);
+        QTextLayout layout(caption, font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        for (const QGlyphRun &run : layout.glyphRuns())
+            QVERIFY2(run.rawFont().weight() < QFont::DemiBold || run.rawFont().familyName() == "Comic Neue",
+                     qPrintable(run.rawFont().familyName() + " " + run.rawFont().styleName()));
+        label->setCaption(QStringLiteral("Avvio"));
+        QVERIFY(label->widget()->font().bold());
     }
 
     void ampersandsInCaptionsAreNoShortcutMarks_data()

@@ -7,7 +7,6 @@
 #include <cmath>
 
 using namespace zorbatel;
-using zorbatel::testing::RecordingServices;
 
 namespace {
 
@@ -82,14 +81,22 @@ Measure measureText(const Form &form, QWidget &widget)
     return measure;
 }
 
-// "start", "menu", "answers" or "drag and drop".
-FormDesign designOf(const Edition &edition, const QString &window)
+// The program's own window ("start", "menu", "answers" or "drag and drop"),
+// opened as the program opens it with background colour `colour` drawn
+// (a question's colour for an exercise window).
+Form &openIn(testing::ProgramFixture &f, const QString &window, int colour)
 {
-    if (window == "start")
-        return edition.startWindowDesign();
-    if (window == "menu")
-        return edition.menuWindowDesign();
-    return edition.exerciseWindowDesign(edition.exercise(window == "answers" ? 1 : 6));
+    const float drawn = testing::ScriptedValues::valueFor(colour + 1, int(Feedback::BackgroundPalette.size()));
+    if (window == "start" || window == "menu") {
+        f.values.queue({drawn});
+        Form &form = window == "start" ? f.startWindow() : f.menu();
+        form.show();
+        return form;
+    }
+    if (f.editionObject().coloursExerciseWindowOnLoad())
+        f.values.queue({testing::ScriptedValues::AnyColour});
+    f.values.queue({drawn});
+    return f.showWindow(window == "answers" ? 1 : 6);
 }
 
 }  // namespace
@@ -107,22 +114,22 @@ private Q_SLOTS:
             QTest::addRow("edition 2 %s", window) << window << 2;
     }
 
-    // Every caption of a label or check box, on each background colour the
-    // window can take: the letters and the pixels around them.
+    // Every caption of a label or check box on the window colour, in the
+    // program's own windows as they draw themselves on each background colour
+    // the window can take: the letters and the pixels just behind them.
     void textsReadableOnEveryBackground()
     {
         QFETCH(QString, window);
         QFETCH(int, edition);
         testing::ProgramFixture f(edition);
-        Form form(f.program, designOf(f.editionObject(), window));
-        form.show();
+        f.spreadValues();
 
         QStringList unreadable;
         int texts = 0;
         double lowest = 21;
-        for (const unsigned bgr : Feedback::BackgroundPalette) {
-            const QColor background = Feedback::fromBgr(bgr);
-            form.setBackColor(background);
+        for (int colour = 0; colour < int(Feedback::BackgroundPalette.size()); ++colour) {
+            Form &form = openIn(f, window, colour);
+            QCOMPARE(form.backColor(), Feedback::fromBgr(Feedback::BackgroundPalette[size_t(colour)]));
             for (Control *control : form.controls()) {
                 if (control->kind() != ControlKind::Label && control->kind() != ControlKind::CheckBox)
                     continue;
@@ -134,9 +141,11 @@ private Q_SLOTS:
                 lowest = std::min(lowest, measure.lowest);
                 if (measure.lowest < ReadableContrast)
                     unreadable << QString("%1 on %2: %3:1")
-                                      .arg(control->key(), background.name())
+                                      .arg(control->key(), form.backColor().name())
                                       .arg(measure.lowest, 0, 'f', 2);
             }
+            form.close();
+            testing::ProgramFixture::settle();
         }
         QVERIFY(texts > 0);
         qInfo("lowest contrast %.2f:1", lowest);

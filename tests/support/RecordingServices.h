@@ -3,9 +3,14 @@
 #include "RecordingSpeaker.h"
 #include "shell/services/Services.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
 #include <QStringList>
+#include <QTest>
 
 #include <deque>
+#include <functional>
 
 namespace zorbatel::testing {
 
@@ -22,8 +27,18 @@ public:
     QSizeF screen{1024 * 15.0, 768 * 15.0};
     int ended = 0;
 
+    // Each box stands as a real modal window above its window while it is
+    // open, taking the keys as a box does; `beforeBox` runs as it is asked
+    // for, `whileBoxOpen` while it has the keys.
+    bool boxesTakeTheKeys = false;
+    std::function<void()> beforeBox, whileBoxOpen;
+
     MessageAnswer messageBox(const Message &message) override
     {
+        if (beforeBox)
+            beforeBox();
+        if (boxesTakeTheKeys)
+            holdTheKeys(message.owner);
         messages.push_back(message);
         if (message.buttons == MessageButtons::Ok)
             return MessageAnswer::Ok;
@@ -39,6 +54,21 @@ public:
     QString programTitle() const override { return title; }
     QSizeF screenSizeTwips() const override { return screen; }
     void endProgram() override { ++ended; }
+
+private:
+    void holdTheKeys(QWidget *parent)
+    {
+        QDialog box(parent);
+        box.setModal(true);
+        QPushButton button(QStringLiteral("OK"), &box);
+        box.show();
+        QApplication::setActiveWindow(&box);
+        if (!QTest::qWaitFor([&box] { return QApplication::activeWindow() == &box; }))
+            qFatal("the box did not take the keys");
+        if (whileBoxOpen)
+            whileBoxOpen();
+        box.hide();
+    }
 };
 
 }  // namespace zorbatel::testing

@@ -68,7 +68,10 @@ void FocusRing::follow()
         if (target_)
             target_->installEventFilter(this);
     }
-    if (!target_ || !target_->isVisible() || !window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+    // A window that is not the active one has no focus, whatever control
+    // it would give it back to: the ring never marks where keys do not go.
+    if (!target_ || !target_->isVisible() || QApplication::activeWindow() != window()
+        || !window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
         hide();
         return;
     }
@@ -90,6 +93,8 @@ bool FocusRing::eventFilter(QObject *watched, QEvent *event)
             markKeyboardUse();
         follow();
     }
+    if (watched == window() && event->type() == QEvent::WindowDeactivate)
+        follow();
     if (watched == target_) {
         switch (event->type()) {
         case QEvent::Move:

@@ -11,7 +11,8 @@ namespace zorbatel {
 // keyboard has been used in the window: a key that moves the focus or acts
 // (Tab, the arrows, Space, Return, Escape, a switch's step) marks the window
 // as driven by the keyboard, and a window opened from one so marked is marked
-// too. Assistive tools skip the ring, as they skip every focus frame.
+// too. It shows only while its window is the active one (a box above it
+// has the keys). Assistive tools skip the ring, as they skip every focus frame.
 class FocusRing : public QFocusFrame {
     Q_OBJECT
 public:
