@@ -111,6 +111,7 @@ QAbstractButton *askInsideWindow(CentredBox &box, QWidget &window)
     // Where the window's keyboard was goes back there after the answer, as
     // it does when a box window goes.
     const QPointer<QWidget> focused = window.focusWidget();
+    const bool keyboardUsed = window.testAttribute(Qt::WA_KeyboardFocusChange);
     QPointer<BoxLayer> layer = new BoxLayer(window, box);
     layer->show();
     layer->raise();
@@ -123,6 +124,9 @@ QAbstractButton *askInsideWindow(CentredBox &box, QWidget &window)
         first->setFocus(Qt::ActiveWindowFocusReason);
     answered.exec(QEventLoop::DialogExec);
     QAbstractButton *pressed = box.clickedButton();
+    // The keys the box took were the box's, as in a box window: the window
+    // shows its focus mark afterwards only if it did before.
+    window.setAttribute(Qt::WA_KeyboardFocusChange, keyboardUsed);
     delete layer.data();
     if (focused)
         focused->setFocus(Qt::ActiveWindowFocusReason);

@@ -19,57 +19,53 @@ source "$here/exercise6.sh"
 record=$work/data/zorbatel/record.csv
 [[ ! -e $record ]] || fail exercise6 "a line was written before any visit ended"
 
-# Slot n of exercise 6 (left top, twips) shows the item of row ((n - 1) mod 5) + 1
-# when it lies in region (n - 1) / 5.
-slot_left=(240 2400 2880 4920 4680 960 1080 1680 1920 1680 3720 4800 3840 5280 4920 2400 3120 2280 2640 2880)
-slot_top=(1200 4200 240 4320 -120 2280 3000 960 3120 2400 1560 1920 3360 840 2880 1200 2280 2160 1680 2760)
-slot_size=495
-
-# Colours in a slot's place on a screenshot: a picture has many, the bare
-# drawing behind a hidden slot few.
-slot_colours() {
-    local step=$1 n=$2 l t r b
-    l=$(x "${slot_left[n - 1]}"); r=$(x $((slot_left[n - 1] + slot_size)))
-    t=$(y "${slot_top[n - 1]}"); b=$(y $((slot_top[n - 1] + slot_size)))
-    (( t < 0 )) && t=0
-    convert "$shots/$step.png" -crop "$((r - l))x$((b - t))+$l+$t" +repage -format '%k' info:
-}
-
-# The region of the item each row shows, read from the screenshot `step`.
+# The region of the item each row shows: slot n of the drawing, shown only
+# when its item is on the drawing, holds the item of row ((n - 1) mod 5) + 1
+# in region (n - 1) / 5.
 row_regions() {
-    local step=$1 row region best colours best_colours
+    local row region found
     for row in 1 2 3 4 5; do
-        best=-1 best_colours=0
+        found=-1
         for region in 0 1 2 3; do
-            colours=$(slot_colours "$step" $((5 * region + row)))
-            if (( colours > best_colours )); then best=$region best_colours=$colours; fi
+            if shown "$exercise" "PictureDentro($((5 * region + row)))"; then found=$region; fi
         done
-        echo "$best"
+        echo "$found"
     done
 }
-
-box_x=$(centre_x $((table_x + 840)) 615)
-box_y() { centre_y $((240 + 840 * ($1 - 1))) 615; }
-avanti=(6000 5640 1215 975)  # Command2
+# The program rewrites its layout file (a new file each time) a quarter of a
+# second after its controls stand still: read it once it has stopped changing.
+layout_settled() {
+    local seen
+    for _ in $(seq 20); do
+        seen=$(stat -c %i "$layout_file")
+        sleep 0.6
+        [[ $(stat -c %i "$layout_file") == "$seen" ]] && return 0
+    done
+    fail "$before" "the layout never stood still"
+}
+box_centre() { centre "$exercise" "Image3($1)"; }
 
 before=exercise6
 for table in 1 2 3; do
-    mapfile -t regions < <(row_regions "$before")
+    layout_settled
+    mapfile -t regions < <(row_regions)
     echo "table $table: regions ${regions[*]}"
     [[ " ${regions[*]} " != *" -1 "* ]] || fail "$before" "a row shows no item on the drawing"
     if (( table == 1 )); then
         read -r sx sy <<<"$(symbol_at $(( (regions[0] + 1) % 4 )))"
-        drag "$sx" "$sy" "$box_x" "$(box_y 1)"
+        box_centre 1
+        drag "$sx" "$sy" "$cx" "$cy"
         wait_for_change "$before" wrong-drop
         before=wrong-drop
     fi
     for row in 1 2 3 4 5; do
         read -r sx sy <<<"$(symbol_at "${regions[row - 1]}")"
-        drag "$sx" "$sy" "$box_x" "$(box_y "$row")"
+        box_centre "$row"
+        drag "$sx" "$sy" "$cx" "$cy"
         wait_for_change "$before" "table$table-row$row"
         before=table$table-row$row
     done
-    click "$(centre_x "${avanti[0]}" "${avanti[2]}")" "$(centre_y "${avanti[1]}" "${avanti[3]}")"
+    click_on "$exercise" Command2
     wait_for_change "$before" "after-table$table"
     before=after-table$table
 done

@@ -22,6 +22,10 @@ stop_program  # the session's own zorbatel2, from the build folder
 
 install_under_usr
 zorbatel2=$installed/zorbatel2
+# The pupil's program tells its controls' places in a folder the pupil may write.
+mkdir -p /usr/games/layout && chown nobody /usr/games/layout
+layout_file=/usr/games/layout/now
+export ZORBATEL_LAYOUT_FILE=$layout_file
 
 # pupil_home <scenario>: a home of the pupil's where a choice cannot be
 # written (on the run's own /usr/games, which goes with the namespace).

@@ -1,3 +1,4 @@
+#include "shell/forms/widgets/FocusRing.h"
 #include "shell/services/BoxInWindow.h"
 #include "shell/services/BoxWindow.h"
 #include "shell/services/CentredBox.h"
@@ -97,15 +98,22 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("answer");
-        QTest::newRow("Return: the default") << int(Qt::Key_Return) << int(QMessageBox::Yes);
-        QTest::newRow("Escape: no") << int(Qt::Key_Escape) << int(QMessageBox::No);
+        QTest::addColumn<bool>("keysBefore");
+        QTest::newRow("Return: the default") << int(Qt::Key_Return) << int(QMessageBox::Yes) << false;
+        QTest::newRow("Escape: no") << int(Qt::Key_Escape) << int(QMessageBox::No) << false;
+        QTest::newRow("Escape, the window played by keys") << int(Qt::Key_Escape) << int(QMessageBox::No) << true;
     }
     void aBoxInsideItsWindowAnswersOnlyItsKeys()
     {
         QFETCH(int, key);
         QFETCH(int, answer);
+        QFETCH(bool, keysBefore);
         ProgramWindow program;
+        FocusRing ring(&program.window);
         QVERIFY(QTest::qWaitForWindowActive(&program.window));
+        if (keysBefore)
+            QTest::keyClick(program.under, Qt::Key_Tab);
+        QCOMPARE(ring.isVisible(), keysBefore);
         CentredBox box(&program.window);
         makeQuestion(box);
         QWidget *layer = nullptr;
@@ -133,6 +141,9 @@ private Q_SLOTS:
         QCOMPARE(pressed, box.button(QMessageBox::StandardButton(answer)));
         // The window's keyboard is where it was before the question.
         QCOMPARE(QApplication::focusWidget(), program.under);
+        // Keys the box took are the box's, as with a box window: a child who
+        // clicked and then pressed Escape sees the window as before.
+        QCOMPARE(ring.isVisible(), keysBefore);
         QCOMPARE(program.clicks, 0);
         QCOMPARE(program.shortcuts, 0);
         QVERIFY(!waitingBox());
