@@ -5,6 +5,7 @@
 #include "exercises/WindowDesigns1.h"
 
 #include "shell/forms/Form.h"
+#include "shell/speech/DesignedSpeech.h"
 
 namespace zorbatel::edition1 {
 
@@ -26,6 +27,8 @@ AnswerDesign Edition1::answerDesign() const { return edition1::answerDesign(); }
 DragDesign Edition1::dragDesign() const { return edition1::dragDesign(); }
 
 void Edition1::loadWindow(Form &window) { window.coverScreen(); }
+
+speech::SpokenLanguage Edition1::spokenLanguage() { return speech::designedLanguage(speech::edition1Speech()); }
 
 void Edition1::windowResized(Form &window) { window.fitDesignToWindow(); }
 

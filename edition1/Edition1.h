@@ -29,6 +29,9 @@ public:
     // The first question colours an exercise window.
     bool coloursExerciseWindowOnLoad() const override { return false; }
 
+    // Its Italian texts, always.
+    speech::SpokenLanguage spokenLanguage() override;
+
     QString boxTitle() const override;
 };
 

@@ -70,7 +70,11 @@ void Edition2::attach(Program &program)
     language_ = std::make_unique<language::LanguageModule>(program, settings_, localTranslationFolders_);
 }
 
-void Edition2::started() { SoundsEnabled = -1; }
+void Edition2::started()
+{
+    SoundsEnabled = -1;
+    voiceOn_ = true;
+}
 
 FormDesign Edition2::startWindowDesign() const { return edition2::startWindowDesign(); }
 
@@ -119,6 +123,8 @@ LanguageTexts Edition2::languageTexts(const QString &programFolder) const
 {
     return language::startLanguageTexts(settings_, programFolder, localTranslationFolders_);
 }
+
+speech::SpokenLanguage Edition2::spokenLanguage() { return language_->SpokenLanguage(); }
 
 QString Edition2::boxTitle() const { return QStringLiteral("Zorbatel - intersezione"); }
 

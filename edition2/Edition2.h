@@ -12,7 +12,7 @@ namespace zorbatel::edition2 {
 
 // `zorbatel2`: one copy per user and display, its texts from translation
 // files chosen in a language menu, its windows scaled to cover the screen,
-// and a switch for its sounds.
+// and switches for its sounds and its voice.
 class Edition2 : public Edition {
 public:
     // Where its language choices are kept and its local translations found
@@ -55,6 +55,9 @@ public:
 
     bool soundsOn() const override { return SoundsEnabled != 0; }
     void setSoundsOn(bool on) override { SoundsEnabled = on ? -1 : 0; }
+    bool voiceOn() const override { return voiceOn_; }
+    void setVoiceOn(bool on) override { voiceOn_ = on; }
+    speech::SpokenLanguage spokenLanguage() override;
 
     QString boxTitle() const override;
 
@@ -65,6 +68,8 @@ private:
     SharedResizer resizer_;
     // -1 sounds on, 0 off; every start begins with them on.
     std::int16_t SoundsEnabled = -1;
+    // Every start begins with the voice on too.
+    bool voiceOn_ = true;
 };
 
 }  // namespace zorbatel::edition2

@@ -72,6 +72,13 @@ FormDesign menuWindowDesign()
                                .font = FontDesign{QStringLiteral("Arial"), 12},
                                .cursor = QStringLiteral("treble_clef"),
                                .keyGroup = menuKeys::Sounds});
+    // The voice's switch, below the sounds' one.
+    design.controls.push_back({.kind = ControlKind::CheckBox,
+                               .name = names::menu::Voice,
+                               .place = {1440, 6300, 2415, 375},
+                               .caption = QStringLiteral("Voce attivata"),
+                               .font = FontDesign{QStringLiteral("Arial"), 12},
+                               .keyGroup = menuKeys::Sounds});
     return design;
 }
 

@@ -14,6 +14,9 @@ const QLatin1String ChildOption("--child");
 const QLatin1String ClassRecordOption("--set-class-record");
 const QLatin1String ReportOption("--report");
 const QLatin1String HtmlOption("--html");
+const QLatin1String SpeakOption("--speak");
+const QLatin1String NoSpeakOption("--no-speak");
+const QLatin1String ClassSpeechOption("--set-class-speech");
 
 constexpr double FastestScanSeconds = 0.5;
 constexpr double SlowestScanSeconds = 60;
@@ -35,7 +38,12 @@ QString usage(const Edition &edition)
                           "               them: the user's own), or write it as a page to FILE, and end\n"
                           "  --set-class-record on|off\n"
                           "               turn the teacher's record on or off for every user of both\n"
-                          "               programs (in /etc/zorbatel/LangSetting.ini; run it with sudo)\n")
+                          "               programs (in /etc/zorbatel/LangSetting.ini; run it with sudo)\n"
+                          "  --speak, --no-speak\n"
+                          "               say, or do not say, the questions and answers aloud in this run\n"
+                          "  --set-class-speech on|off\n"
+                          "               turn speech on or off for every user of both programs (in\n"
+                          "               /etc/zorbatel/LangSetting.ini; run it with sudo)\n")
                .arg(edition.programName())
         + edition.optionHelp()
         + QStringLiteral("\n"
@@ -99,6 +107,21 @@ std::optional<QString> valueOf(const QStringList &arguments, qsizetype &at, QLat
     return QString();
 }
 
+// `option` with on or off, as "--option on" or "--option=on", into `value`;
+// false when `arguments[at]` is another option.
+bool takeSwitch(const QStringList &arguments, qsizetype &at, QLatin1String option, CommandLine &line,
+                std::optional<bool> &value)
+{
+    const auto given = valueOf(arguments, at, option, line);
+    if (!given)
+        return false;
+    if (*given == u"on" || *given == u"off")
+        value = *given == u"on";
+    else if (line.missingValue.isEmpty() && line.badValue.isEmpty())
+        line.badValue = QStringLiteral("%1 %2: give on or off").arg(option, *given);
+    return true;
+}
+
 bool takeRecordOption(const QStringList &arguments, qsizetype &at, CommandLine &line)
 {
     if (arguments[at] == ReportOption) {
@@ -107,14 +130,17 @@ bool takeRecordOption(const QStringList &arguments, qsizetype &at, CommandLine &
         line.child = std::move(*child);
     } else if (auto file = valueOf(arguments, at, HtmlOption, line)) {
         line.htmlFile = std::move(*file);
-    } else if (auto on = valueOf(arguments, at, ClassRecordOption, line)) {
-        if (*on == u"on" || *on == u"off")
-            line.classRecord = *on == u"on";
-        else if (line.missingValue.isEmpty() && line.badValue.isEmpty())
-            line.badValue = QStringLiteral("%1 %2: give on or off").arg(ClassRecordOption, *on);
-    } else {
+    } else if (!takeSwitch(arguments, at, ClassRecordOption, line, line.classRecord)) {
         return false;
     }
+    return true;
+}
+
+bool takeSpeechOption(const QStringList &arguments, qsizetype &at, CommandLine &line)
+{
+    if (arguments[at] != SpeakOption && arguments[at] != NoSpeakOption)
+        return takeSwitch(arguments, at, ClassSpeechOption, line, line.classSpeech);
+    line.speak = arguments[at] == SpeakOption;
     return true;
 }
 
@@ -132,7 +158,8 @@ CommandLine parseCommandLine(const QStringList &arguments, const Edition &editio
             line.help = true;
         } else if (argument == QLatin1String("--version")) {
             line.version = true;
-        } else if (edition.takeOption(arguments, i, line) || takeRecordOption(arguments, i, line)) {
+        } else if (edition.takeOption(arguments, i, line) || takeRecordOption(arguments, i, line)
+                   || takeSpeechOption(arguments, i, line)) {
             continue;
         } else if (argument == ScanOption || argument.startsWith(ScanOption + u'=')) {
             takeScan(argument, line);
@@ -153,7 +180,7 @@ CommandLine parseCommandLine(const QStringList &arguments, const Edition &editio
         line.error = words.first();
     if (line.htmlFile && !line.report && line.badValue.isEmpty())
         line.badValue = QStringLiteral("%1 goes with %2").arg(HtmlOption, ReportOption);
-    line.setUpCommand = line.setUpCommand || line.classRecord || line.report;
+    line.setUpCommand = line.setUpCommand || line.classRecord || line.classSpeech || line.report;
     return line;
 }
 

@@ -34,6 +34,9 @@ struct CommandLine {
     bool report = false;              // --report
     std::optional<QString> htmlFile;  // --html FILE, with --report
     QStringList recordFiles;          // the files named after --report
+    // Speech.
+    std::optional<bool> speak;        // --speak, --no-speak
+    std::optional<bool> classSpeech;  // --set-class-speech on|off
 };
 
 // `arguments` without the program's own name; the edition takes its own

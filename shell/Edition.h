@@ -3,6 +3,7 @@
 #include "core/ExerciseRules.h"
 #include "shell/forms/ControlDesign.h"
 #include "shell/services/Services.h"
+#include "shell/speech/SpokenLanguage.h"
 
 #include <QString>
 #include <QStringList>
@@ -95,9 +96,14 @@ public:
     // program exists.
     virtual LanguageTexts languageTexts(const QString & /*programFolder*/) const { return {}; }
 
-    // --- Sounds
+    // --- Sounds and speech
     virtual bool soundsOn() const { return true; }
     virtual void setSoundsOn(bool /*on*/) {}
+    // The switch of the voice where a child or teacher can reach it.
+    virtual bool voiceOn() const { return true; }
+    virtual void setVoiceOn(bool /*on*/) {}
+    // The language spoken now: its sentences and the locale of its voice.
+    virtual speech::SpokenLanguage spokenLanguage() = 0;
 
     // --- Boxes
     virtual QString boxTitle() const = 0;

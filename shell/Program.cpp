@@ -13,7 +13,7 @@
 namespace zorbatel {
 
 Program::Program(Edition &edition, Services &services, RandomSource &random)
-    : edition_(edition), services_(services), random_(random), feedback_(*this)
+    : edition_(edition), services_(services), random_(random), feedback_(*this), voice_(*this)
 {
     edition_.attach(*this);
     forms_ = makeProgramWindows(*this);
@@ -86,6 +86,7 @@ QString Program::question(const QString &identifier, const QString &italian) con
 void Program::ConfirmExit(Form &asking)
 {
     const QString text = question(QStringLiteral("0001"), QStringLiteral("Vuoi uscire dal programma?"));
+    voice_.sayShown(text);
     if (ask(asking, text, MessageButtons::YesNo, MessageIcon::Question) == MessageAnswer::Yes)
         services_.endProgram();
 }

@@ -2,6 +2,7 @@
 
 #include "Edition.h"
 #include "Feedback.h"
+#include "Voice.h"
 
 #include "core/RandomSource.h"
 #include "forms/FormHost.h"
@@ -29,6 +30,7 @@ public:
     Services &services() const { return services_; }
     RandomSource &random() const { return random_; }
     Feedback &feedback() { return feedback_; }
+    Voice &voice() { return voice_; }
 
     Form &startWindow() const;
     Form &menuWindow() const;
@@ -66,6 +68,7 @@ private:
     Services &services_;
     RandomSource &random_;
     Feedback feedback_;
+    Voice voice_;
     std::vector<std::unique_ptr<Form>> forms_;  // start, menu, exercises 1..10
     std::vector<Form *> loaded_;
     std::vector<std::unique_ptr<LessonAnnouncer>> announcers_;  // one per exercise window

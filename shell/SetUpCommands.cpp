@@ -4,6 +4,7 @@
 #include "Edition.h"
 #include "record/RecordChoice.h"
 #include "record/ReportCommand.h"
+#include "speech/SpeechChoice.h"
 
 #include <QTextStream>
 
@@ -28,12 +29,17 @@ int report(const CommandLine &line, const Edition &edition, const QString &progr
 int runSetUpCommands(const CommandLine &line, const Edition &edition, const QString &programFolder,
                      const QString &classFolder)
 {
-    if (line.classRecord) {
-        const CommandAnswer set = record::setClassRecord(*line.classRecord, edition.programName(), classFolder);
-        set.print();
-        if (set.status != ExitDone)
-            return set.status;
-    }
+    const auto setSwitch = [&edition, &classFolder](const std::optional<bool> &on, auto set) {
+        if (!on)
+            return int(ExitDone);
+        const CommandAnswer answer = set(*on, edition.programName(), classFolder);
+        answer.print();
+        return answer.status;
+    };
+    if (const int status = setSwitch(line.classRecord, record::setClassRecord); status != ExitDone)
+        return status;
+    if (const int status = setSwitch(line.classSpeech, speech::setClassSpeech); status != ExitDone)
+        return status;
     if (const int status = edition.runCommand(line, programFolder).value_or(ExitDone); status != ExitDone)
         return status;
     return line.report ? report(line, edition, programFolder) : ExitDone;

@@ -10,7 +10,8 @@ class Edition;
 struct CommandLine;
 
 // The commands that run without a display, in this order: the class-wide
-// record switch, the edition's own commands, the teacher's report. Ends at
+// record and speech switches, the edition's own commands, the teacher's
+// report. Ends at
 // the first that fails; its exit status, or ExitDone.
 int runSetUpCommands(const CommandLine &line, const Edition &edition, const QString &programFolder,
                      const QString &classFolder = files::DefaultClassFolder.toString());

@@ -6,6 +6,7 @@
 #include "Program.h"
 #include "SetUpCommands.h"
 #include "exercise/RecordedLesson.h"
+#include "exercise/SpokenLesson.h"
 #include "forms/InputWayTracker.h"
 #include "forms/SwitchScanner.h"
 #include "record/RecordChoice.h"
@@ -14,6 +15,7 @@
 #include "services/FontConfigWarmUp.h"
 #include "services/NoDisplayGuard.h"
 #include "services/SingleInstance.h"
+#include "speech/SpeechChoice.h"
 
 #include <QApplication>
 
@@ -58,6 +60,8 @@ int runProgram(Edition &edition, int argc, char *argv[])
     }
     if (instance)
         instance->answerLaterStarts([&program](const QByteArray &token) { showCurrentWindow(program, token); });
+    program.voice().allow(speech::speechChoice(line.speak));
+    const SpokenLesson spoken(program);
     std::optional<SwitchScanner> scanner;
     if (line.scanIntervalMs)
         scanner.emplace(program, *line.scanIntervalMs);

@@ -12,9 +12,12 @@
 #include "shell/files/OneLine.h"
 #include "shell/forms/Control.h"
 #include "shell/forms/Form.h"
+#include "shell/speech/DesignedSpeech.h"
 #include "shell/windows/WindowNames.h"
 
 #include <QFileInfo>
+
+#include <memory>
 
 #include <cstdio>
 
@@ -129,6 +132,19 @@ ButtonTexts LanguageModule::DialogButtonTexts()
     if (!own.yes.isEmpty() && !own.no.isEmpty() && !own.ok.isEmpty())
         return own;
     return own.orElse(qtButtonTexts(file->value(QStringLiteral("Language"), QStringLiteral("Locale"))));
+}
+
+speech::SpokenLanguage LanguageModule::SpokenLanguage()
+{
+    if (currentLanguageName_.isEmpty())
+        LoadLanguageSetting();
+    const speech::DesignedSpeech &designed = speech::edition2Speech();
+    auto file = currentFile();
+    if (!file)
+        return speech::designedLanguage(designed);
+    const QString locale = file->value(QStringLiteral("Language"), QStringLiteral("Locale"));
+    auto values = std::make_shared<const files::ProfileValues>(std::move(*file));
+    return {[values](const QString &key) { return values->value(StringsSection, key); }, designed.regions, locale};
 }
 
 void LanguageModule::TranslateWindow(Form &window) { translateWindow(window, currentFile()); }

@@ -5,6 +5,7 @@
 #include "shell/files/ProfileValues.h"
 
 #include "shell/services/Services.h"
+#include "shell/speech/SpokenLanguage.h"
 
 #include <QSet>
 #include <QString>
@@ -43,6 +44,9 @@ public:
     void SwitchLanguage(Form &menuWindow, int index);
     // The file's own words, else Qt's for the file's `Locale`.
     ButtonTexts DialogButtonTexts();
+    // The file's spoken texts with the voice of its `Locale`; with no file,
+    // the designed Italian.
+    speech::SpokenLanguage SpokenLanguage();
 
 private:
     // The entries of the language menu, one per translation file.

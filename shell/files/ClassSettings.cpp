@@ -1,5 +1,6 @@
 #include "ClassSettings.h"
 
+#include "OneLine.h"
 #include "ProfileFile.h"
 
 #include "shell/ExitStatus.h"
@@ -52,6 +53,33 @@ QString classWriteFailure(const std::error_code &error, const QString &file)
         return QStringLiteral("cannot write %1 (%2); nothing was changed")
             .arg(file, QString::fromLocal8Bit(error.message()));
     }
+}
+
+std::optional<bool> readClassSwitch(const ClassSwitch &which, const QString &classFolder)
+{
+    const auto value = readProfileValue(classSettingsFile(classFolder), which.section.toString(), which.key.toString());
+    if (!value)
+        return std::nullopt;
+    const QString word = value->trimmed().toLower();
+    for (const char *on : {"on", "yes", "true", "1"})
+        if (word == QLatin1String(on))
+            return true;
+    for (const char *off : {"off", "no", "false", "0"})
+        if (word == QLatin1String(off))
+            return false;
+    return std::nullopt;
+}
+
+CommandAnswer setClassSwitch(const ClassSwitch &which, bool on, const QString &program, const QString &classFolder)
+{
+    const QString state = on ? QStringLiteral("on") : QStringLiteral("off");
+    const QString file = oneLine(classSettingsFile(classFolder));
+    const std::error_code error = writeClassValue(classFolder, which.section.toString(), which.key.toString(), state);
+    if (error)
+        return {writeExitStatus(error), {}, program + QStringLiteral(": ") + classWriteFailure(error, file) + u'\n'};
+    return {ExitDone,
+            QStringLiteral("%1 is now %2 for every user of both programs (%3)\n").arg(which.what, state, file),
+            {}};
 }
 
 }  // namespace zorbatel::files

@@ -10,15 +10,10 @@
 
 namespace zorbatel::record {
 
-// Recording is on for a class when the class-wide settings file
-// (see files::classSettingsFile) says so in its own section:
-//
-//   [Record]
-//   Enabled=on
-//
-// ("on", "yes", "true" or "1", in any letter case; anything else, or no
-// such line, is off), and for one run when the child's name is given
-// (--child NAME). Off, nothing is written.
+// Recording is on for a class when the class-wide switch (see
+// files::ClassSwitch) [Record] Enabled says so (anything else, or no such
+// line, is off), and for one run when the child's name is given (--child
+// NAME). Off, nothing is written.
 inline constexpr QStringView ClassRecordSection = u"Record";
 inline constexpr QStringView ClassRecordKey = u"Enabled";
 

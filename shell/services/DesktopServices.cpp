@@ -153,8 +153,12 @@ void DesktopServices::endProgram()
     if (!speaker_.end(deadline) || !soundsEnded) {
         // The audio system or the speech service is stuck in a call that
         // holds its own locks, and its clean-up at exit would wait for them:
-        // the program ends without.
-        std::fflush(nullptr);
+        // the program ends without. Only our own output is flushed: the
+        // speech service's client keeps its socket as a stream, locked by
+        // its reader while it waits, and flushing every stream would wait
+        // for it for ever.
+        std::fflush(stdout);
+        std::fflush(stderr);
         std::_Exit(0);
     }
     QCoreApplication::exit(0);

@@ -36,7 +36,9 @@ void LostDisplayExit::watch(QtMsgType type, const QMessageLogContext &context, c
         watching->previous_(type, context, text);
     // Qt calls exit(1) right after these words.
     if (text.startsWith(QLatin1String("The X11 connection broke"))) {
-        std::fflush(nullptr);
+        // Not every stream: a service's client may hold its own locked.
+        std::fflush(stdout);
+        std::fflush(stderr);
         std::_Exit(1);
     }
 }

@@ -90,4 +90,9 @@ Lookup lookupIn(const std::vector<SpokenText> &texts)
     };
 }
 
+SpokenLanguage designedLanguage(const DesignedSpeech &speech)
+{
+    return {lookupIn(speech.texts), speech.regions, QLatin1String(designedLocale)};
+}
+
 }  // namespace zorbatel::speech

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Sentences.h"
+#include "SpokenLanguage.h"
 
 #include <string_view>
 #include <vector>
@@ -28,5 +29,8 @@ Lookup lookupIn(const std::vector<SpokenText> &texts);
 
 // The locale of the designed texts.
 inline constexpr char designedLocale[] = "it";
+
+// The designed Italian of `speech` as the language spoken.
+SpokenLanguage designedLanguage(const DesignedSpeech &speech);
 
 }  // namespace zorbatel::speech

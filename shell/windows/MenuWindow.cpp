@@ -16,7 +16,16 @@ void MenuWindow::connectControls()
         connect(exit, &Control::clicked, this, [this] { program().ConfirmExit(*this); });
     sounds_ = control(names::menu::Sounds);
     if (sounds_)
-        connect(sounds_, &Control::clicked, this, [this] { edition().setSoundsOn(sounds_->isChecked()); });
+        connect(sounds_, &Control::clicked, this, [this] {
+            edition().setSoundsOn(sounds_->isChecked());
+            program().voice().followSwitches();
+        });
+    voice_ = control(names::menu::Voice);
+    if (voice_)
+        connect(voice_, &Control::clicked, this, [this] {
+            edition().setVoiceOn(voice_->isChecked());
+            program().voice().followSwitches();
+        });
 }
 
 void MenuWindow::Load()
@@ -25,9 +34,11 @@ void MenuWindow::Load()
     edition().loadWindow(*this);
     if (sounds_)
         sounds_->setChecked(edition().soundsOn());
-    // The check box fills no background of its own: the window's colour
-    // shows behind its caption, and the halo that keeps its letters readable
-    // on dark colours lies behind the letters, not round the whole box.
+    if (voice_)
+        voice_->setChecked(edition().voiceOn());
+    // The check boxes fill no background of their own: the window's colour
+    // shows behind their captions, and the halo that keeps their letters
+    // readable on dark colours lies behind the letters, not round each box.
     setBackColor(program().feedback().RandomBackColor());
     if (Control *left = buttonOfExerciseLeft())
         giveFocus(left);

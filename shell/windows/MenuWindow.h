@@ -7,7 +7,7 @@
 namespace zorbatel {
 
 // FormMenu: one button per exercise, "Esci", and where the edition has them
-// the sounds check box and the language menu.
+// the sounds and voice check boxes and the language menu.
 class MenuWindow : public ProgramWindow {
     Q_OBJECT
 public:
@@ -21,6 +21,7 @@ private:
     Control *buttonOfExerciseLeft() const;
 
     QPointer<Control> sounds_;
+    QPointer<Control> voice_;
 };
 
 }  // namespace zorbatel

@@ -15,7 +15,7 @@ ControlDesign exitButton(std::array<int, 4> place);
 FormDesign menuWindowFrame(const QString &accessibleName, int width, int height);
 
 // Keyboard groups of the menu window: the exercises, then "Esci", then the
-// sounds check box.
+// sounds and voice check boxes.
 namespace menuKeys {
 constexpr int Exercises = 1;
 constexpr int Exit = 2;

@@ -32,6 +32,7 @@ inline const std::array<QString, 10> ExerciseButtons{
     QStringLiteral("Command11"), QStringLiteral("Command10")};
 inline const QString Exit = QStringLiteral("Command1");
 inline const QString Sounds = QStringLiteral("Check1");
+inline const QString Voice = QStringLiteral("Check2");
 inline const QString Languages = QStringLiteral("mnuLanguages");
 // The menu entry array of the languages, one entry per translation file.
 inline const QString LanguageEntries = QStringLiteral("mnuLanguage");

@@ -109,8 +109,9 @@ private slots:
         const QStringList rows{"Image3(1)", "Image3(2)", "Image3(3)", "Image3(4)", "Image3(5)"};
         QTest::newRow("2 start") << 2 << "start" << QStringList{"BottoneAvvio"};
         QTest::newRow("2 menu") << 2 << "menu"
-                                << QStringList{"Command2", "Command3", "Command4",  "Command5",  "Command6", "Command7",
-                                               "Command8", "Command9", "Command11", "Command10", "Command1", "Check1"};
+                                << QStringList{"Command2", "Command3", "Command4",        "Command5",  "Command6",
+                                               "Command7", "Command8", "Command9",        "Command11", "Command10",
+                                               "Command1", "Check1",   names::menu::Voice};
         QTest::newRow("2 answers") << 2 << "1"
                                    << QStringList{"BtFuori", "BtDentroRosso", "BtDentroBlu", "BtDentroEntrambi"};
         QTest::newRow("2 symbols, then boxes")

@@ -6,6 +6,7 @@ program_copy_source=${ZORBATEL_PROGRAM_DIR:?ZORBATEL_PROGRAM_DIR names the folde
 copy=$PWD/program-$(basename "$0" .sh)
 rm -rf "$copy"
 mkdir -p "$copy"
-cp -r "$program_copy_source/zorbatel2" "$program_copy_source/suoni" "$program_copy_source"/*.lng \
+cp -r "$program_copy_source/zorbatel2" "$program_copy_source"/*.so "$program_copy_source/suoni" \
+    "$program_copy_source"/*.lng \
     "$(dirname "${BASH_SOURCE[0]}")/../../edition2/language/translations/LangSetting.ini" "$copy/"
 export ZORBATEL_PROGRAM_DIR=$copy

@@ -276,6 +276,58 @@ try_answers() {
     fail "$before" "none of the answer buttons was right"
 }
 
+# exit_through_menu <shot>: from exercise 1 (shot as <shot>) back to the
+# menu, then "Esci" answered Yes (the default button): the program ends
+# within 3 seconds, with status 0.
+exit_through_menu() {
+    local status=0
+    click_on FormZorbatel1 mnuEsci
+    wait_for_change "$1" return-question
+    xdotool key Return
+    wait_for_change return-question menu-again
+    windows_before=$(visible_windows)
+    click_on FormMenu Command1  # "Esci"
+    new_window exit-question >/dev/null
+    settle exit-question
+    xdotool key Return
+    for _ in $(seq 30); do
+        kill -0 "$app_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$app_pid" 2>/dev/null && fail exit-question "$program_class still runs 3 seconds after Yes to the exit question"
+    wait "$app_pid" || status=$?
+    app_pid=''
+    (( status == 0 )) || fail exit-question "$program_class ended with status $status"
+}
+
+# --- zorbatel2's table (exercises 6 to 10) ------------------------------------------------
+
+# The region of the item each row of the table window <window> shows: slot n
+# of the drawing, shown only when its item is on the drawing, holds the item
+# of row ((n - 1) mod 5) + 1 in region (n - 1) / 5.
+row_regions() {
+    local row region found
+    for row in 1 2 3 4 5; do
+        found=-1
+        for region in 0 1 2 3; do
+            if shown "$1" "PictureDentro($((5 * region + row)))"; then found=$region; fi
+        done
+        echo "$found"
+    done
+}
+# The program rewrites its layout file (a new file each time) a quarter of a
+# second after its controls stand still: waits until it has stopped changing
+# (the step <step> fails otherwise).
+layout_settled() {
+    local seen
+    for _ in $(seq 20); do
+        seen=$(stat -c %i "$layout_file")
+        sleep 0.6
+        [[ $(stat -c %i "$layout_file") == "$seen" ]] && return 0
+    done
+    fail "$1" "the layout never stood still"
+}
+
 # --- another user ------------------------------------------------------------------------------
 
 # ordinary_user <home>: makes <home>, inside the session's folder, the home of

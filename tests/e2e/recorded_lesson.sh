@@ -19,36 +19,12 @@ source "$here/exercise6.sh"
 record=$work/data/zorbatel/record.csv
 [[ ! -e $record ]] || fail exercise6 "a line was written before any visit ended"
 
-# The region of the item each row shows: slot n of the drawing, shown only
-# when its item is on the drawing, holds the item of row ((n - 1) mod 5) + 1
-# in region (n - 1) / 5.
-row_regions() {
-    local row region found
-    for row in 1 2 3 4 5; do
-        found=-1
-        for region in 0 1 2 3; do
-            if shown "$exercise" "PictureDentro($((5 * region + row)))"; then found=$region; fi
-        done
-        echo "$found"
-    done
-}
-# The program rewrites its layout file (a new file each time) a quarter of a
-# second after its controls stand still: read it once it has stopped changing.
-layout_settled() {
-    local seen
-    for _ in $(seq 20); do
-        seen=$(stat -c %i "$layout_file")
-        sleep 0.6
-        [[ $(stat -c %i "$layout_file") == "$seen" ]] && return 0
-    done
-    fail "$before" "the layout never stood still"
-}
 box_centre() { centre "$exercise" "Image3($1)"; }
 
 before=exercise6
 for table in 1 2 3; do
-    layout_settled
-    mapfile -t regions < <(row_regions)
+    layout_settled "$before"
+    mapfile -t regions < <(row_regions "$exercise")
     echo "table $table: regions ${regions[*]}"
     [[ " ${regions[*]} " != *" -1 "* ]] || fail "$before" "a row shows no item on the drawing"
     if (( table == 1 )); then

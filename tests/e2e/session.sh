@@ -25,6 +25,11 @@ chmod 700 "$work/runtime"
 failures=$PWD/failures-$(basename "$0" .sh)
 rm -rf "$failures"
 xvfb_pid='' app_pid='' desktop_pids=()
+# The programs speak through the desktop's speech service: a run has none
+# unless its script starts one, and its programs start none themselves (a
+# service started from a run would outlive it).
+mkdir -p "$work/config/speech-dispatcher"
+echo DisableAutoSpawn >"$work/config/speech-dispatcher/speechd.conf"
 
 finish() {
     local status=$?

@@ -20,25 +20,6 @@ launch "$program" env PULSE_SERVER="$stalled_sound_server"
 open_exercise1
 try_answers exercise1 "${answer_places[@]}"
 
-# --- back to the menu, and "Esci" answered Yes (the default button) ---------------------------
-
-click_on FormZorbatel1 mnuEsci
-wait_for_change "$answered" return-question
-xdotool key Return
-wait_for_change return-question menu-again
-windows_before=$(visible_windows)
-click_on FormMenu Command1  # "Esci"
-new_window exit-question >/dev/null
-settle exit-question
-xdotool key Return
-for _ in $(seq 30); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$app_pid" 2>/dev/null && fail exit-question "zorbatel2 still runs 3 seconds after Yes to the exit question"
-status=0
-wait "$app_pid" || status=$?
-app_pid=''
-(( status == 0 )) || fail exit-question "zorbatel2 ended with status $status"
+exit_through_menu "$answered"
 
 echo "PASS: a stalled sound server delays no answer of zorbatel2 and not its end"

@@ -186,8 +186,6 @@ void ShippedTranslationsTest::everyKeyNamesACaptionOfItsWindow()
     // What is read aloud: the keys of the designed Italian (speech_translations checks them whole).
     for (const speech::SpokenText &text : speech::edition2Speech().texts)
         keysOfSection["Strings"] << QString::fromUtf8(text.key.data(), qsizetype(text.key.size()));
-    // The check box of the voice, beside Check1 on the menu window.
-    keysOfSection["FormMenu"] << QStringLiteral("Check2.Caption");
     for (const DesignedText &text : BoxTexts::designed())
         keysOfSection["Strings"] << BoxTexts::fileKey(text.key);
     for (const FormDesign &window : edition2Windows()) {

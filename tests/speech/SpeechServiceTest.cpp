@@ -175,6 +175,9 @@ private Q_SLOTS:
             QTRY_VERIFY2_WITH_TIMEOUT(voiceFor(service.spoken(), sentence, before), qPrintable(file), 60000);
             const QString voice = *voiceFor(service.spoken(), sentence, before);
             QVERIFY2(voice.startsWith(QLocale(locale).name().section(u'_', 0, 0)), qPrintable(file + u' ' + voice));
+            // Listed by Qt as the first voice of en_US, espeak-ng's Caribbean
+            // English is no voice for a file that names no country.
+            QVERIFY2(voice != QStringLiteral("en-029"), qPrintable(file + u' ' + voice));
         }
         QVERIFY(desktopSpeaker(services).end());
         QCOMPARE(noSpeechLines.load(), 0);

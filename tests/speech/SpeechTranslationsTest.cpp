@@ -5,6 +5,7 @@
 #include "shell/files/ProfileLine.h"
 #include "shell/files/ProfileText.h"
 #include "shell/speech/DesignedSpeech.h"
+#include "shell/windows/WindowNames.h"
 
 #include <QDir>
 #include <QFile>
@@ -215,7 +216,7 @@ private Q_SLOTS:
         QFETCH(QString, language);
         const auto file = files::readProfile(TranslationsDir + u'/' + language + QStringLiteral(".lng"));
         QVERIFY(file);
-        QVERIFY(!file->value(QStringLiteral("FormMenu"), QStringLiteral("Check2.Caption")).trimmed().isEmpty());
+        QVERIFY(!file->value(names::MenuWindow, names::menu::Voice + QStringLiteral(".Caption")).trimmed().isEmpty());
     }
 
     void italianIsTheDesignedText()
@@ -226,7 +227,7 @@ private Q_SLOTS:
         QCOMPARE(speechTextsOf(QStringLiteral("Italiano")), designed);
         const auto file = files::readProfile(TranslationsDir + QStringLiteral("/Italiano.lng"));
         QVERIFY(file);
-        QCOMPARE(file->value(QStringLiteral("FormMenu"), QStringLiteral("Check2.Caption")),
+        QCOMPARE(file->value(names::MenuWindow, names::menu::Voice + QStringLiteral(".Caption")),
                  QStringLiteral("Voce attivata"));
     }
 

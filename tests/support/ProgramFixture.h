@@ -280,12 +280,16 @@ public:
     }
 
     // A click as the user makes it: a real left click on a button (a
-    // disabled one ignores it) or a picture; a menu command acts at once.
+    // disabled one ignores it), a check box's box or a picture; a menu
+    // command acts at once.
     static void click(const Form &form, const QString &name, int index = -1)
     {
         Control &c = control(form, name, index);
         if (c.action())
             c.action()->trigger();
+        else if (c.kind() == ControlKind::CheckBox)
+            QTest::mouseClick(c.widget(), Qt::LeftButton, {},
+                              QPoint(c.widget()->height() / 2, c.widget()->height() / 2));
         else
             QTest::mouseClick(c.widget(), Qt::LeftButton);
     }

@@ -1,11 +1,13 @@
 // The speech module: Qt TextToSpeech through speech-dispatcher, behind the
 // SpeechEngine interface.
+#include "VoiceForLanguage.h"
+
 #include "shell/services/SpeechEngine.h"
 
+#include <QHash>
 #include <QSet>
 #include <QTextToSpeech>
 
-#include <algorithm>
 #include <optional>
 
 #include <csignal>
@@ -58,17 +60,26 @@ private:
         if (locale == chosen_)
             return voiced_;
         chosen_ = locale;
-        const QLocale wanted(locale);
-        const QList<QLocale> offered = speech_.availableLocales();
-        const auto sameLanguage = [&wanted](const QLocale &l) { return l.language() == wanted.language(); };
-        auto voice = std::find(offered.begin(), offered.end(), wanted);
-        if (voice == offered.end())
-            voice = std::find_if(offered.begin(), offered.end(), sameLanguage);
-        voiced_ = voice != offered.end();
-        if (voiced_)
-            speech_.setLocale(*voice);
-        else
+        QList<OfferedVoice> offered;
+        QHash<QString, QVoice> voices;
+        const QLocale::Language language = QLocale(locale).language();
+        for (const QLocale &listed : speech_.availableLocales()) {
+            if (listed.language() != language)
+                continue;
+            speech_.setLocale(listed);
+            for (const QVoice &voice : speech_.availableVoices()) {
+                offered << OfferedVoice{listed, voice.name()};
+                voices.insert(voice.name(), voice);
+            }
+        }
+        const std::optional<OfferedVoice> voice = voiceForLanguage(locale, QLocale::system(), offered);
+        voiced_ = voice.has_value();
+        if (voiced_) {
+            speech_.setLocale(voice->locale);
+            speech_.setVoice(voices.value(voice->name));
+        } else {
             tellOnce(QStringLiteral("no voice for \"%1\"").arg(locale));
+        }
         return voiced_;
     }
 
