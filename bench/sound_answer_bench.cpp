@@ -3,12 +3,16 @@
 // desktop services, sound module and sounds: the click, the window painted
 // (grab) and the next posted event served. The first answer starts the
 // audio system; the others play their sounds while it is still stuck. The
-// same answers without sounds come first, as the figures to compare with.
+// same answers without sounds come first, as the figures to compare with;
+// then the same again with the lesson said aloud while the speech service is
+// stopped too (SIGSTOP: it takes the connection and never answers).
 #include "support/AnswerTime.h"
 #include "support/Figures.h"
 
+#include "shell/exercise/SpokenLesson.h"
 #include "shell/services/DesktopServices.h"
 #include "tests/support/ProgramFixture.h"
+#include "tests/support/SpeechDispatcherRun.h"
 #include "tests/support/StalledAudioServer.h"
 
 #include <QApplication>
@@ -81,6 +85,12 @@ void measureEdition(int edition, const QString &programName)
         ProgramFixture driven(edition, services);
         return answers(driven, more);
     });
+    const auto [spoken, firstSpoken] = firstAnswers([&](int more) {
+        DesktopServices services(programName);
+        ProgramFixture driven(edition, services);
+        const SpokenLesson lesson(driven.program);
+        return answers(driven, more);
+    });
 
     const QString name = programName + QStringLiteral(" answer, ");
     bench::printFigure(name + QStringLiteral("stalled server, first (starts the audio), median"),
@@ -89,6 +99,13 @@ void measureEdition(int edition, const QString &programName)
                        QStringLiteral("ms"), OneFrameMilliseconds);
     bench::printFigure(name + QStringLiteral("stalled server, slowest of %1").arg(Answers),
                        *std::max_element(with.others.begin(), with.others.end()), QStringLiteral("ms"),
+                       OneFrameMilliseconds);
+    bench::printFigure(name + QStringLiteral("stalled server and speech service, first, median"),
+                       bench::median(firstSpoken), QStringLiteral("ms"), OneFrameMilliseconds);
+    bench::printFigure(name + QStringLiteral("stalled server and speech service, median"), bench::median(spoken.others),
+                       QStringLiteral("ms"), OneFrameMilliseconds);
+    bench::printFigure(name + QStringLiteral("stalled server and speech service, slowest of %1").arg(Answers),
+                       *std::max_element(spoken.others.begin(), spoken.others.end()), QStringLiteral("ms"),
                        OneFrameMilliseconds);
     bench::printInfo(name + QStringLiteral("no sound, first, median"), bench::median(firstWithout),
                      QStringLiteral("ms"));
@@ -101,7 +118,14 @@ void measureEdition(int edition, const QString &programName)
 
 int main(int argc, char *argv[])
 {
-    // Before anything reaches for the audio system.
+    // The speech service's voices find a working audio system.
+    testing::SpeechDispatcherRun speech;
+    if (!speech.started())
+        qFatal("cannot start speech-dispatcher");
+    const QTemporaryDir speechConfig;
+    testing::speakThrough(speech.address(), speechConfig);
+    speech.pause();
+    // Before anything of the program reaches for the audio system.
     const testing::StalledAudioServer server;
     if (!server.listening())
         qFatal("cannot make the stalled sound server");

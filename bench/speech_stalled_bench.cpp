@@ -112,7 +112,8 @@ int main(int argc, char *argv[])
     const QTemporaryDir nowhere;
     testing::speakThrough(QStringLiteral("unix_socket:") + nowhere.filePath(QStringLiteral("none.sock")), config);
     print(withService("missing"), answers(true));
-    // The thread left stuck by the stopped service holds the end: go at once.
-    std::fflush(nullptr);
+    // The thread left stuck by the stopped service holds the end: go at once
+    // (its client's stream stays locked, so only our own output is flushed).
+    std::fflush(stdout);
     std::_Exit(0);
 }
