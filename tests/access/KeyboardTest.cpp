@@ -4,6 +4,11 @@
 
 #include "tests/support/ProgramFixture.h"
 
+#include "edition1/exercises/ExerciseNames1.h"
+#include "edition2/exercises/ExerciseNames2.h"
+#include "shell/exercise/ExerciseNames.h"
+#include "shell/windows/WindowNames.h"
+
 #include "shell/Feedback.h"
 #include "shell/forms/SwitchScanner.h"
 #include "shell/forms/widgets/FocusRing.h"
@@ -19,8 +24,17 @@ using namespace zorbatel;
 using namespace zorbatel::testing;
 using V = ScriptedValues;
 using F = ProgramFixture;
+namespace ex = zorbatel::names::exercise;
+namespace menu = zorbatel::names::menu;
+namespace n1 = zorbatel::names::edition1;
+namespace n2 = zorbatel::names::edition2;
 
 namespace {
+
+// The key of member `index` of a control array, as a control tells it.
+QString member(const QString &array, int index) { return QStringLiteral("%1(%2)").arg(array).arg(index); }
+
+QStringList exerciseButtons() { return QStringList(menu::ExerciseButtons.begin(), menu::ExerciseButtons.end()); }
 
 QWidget *focusOf(const Form &form) { return form.window()->focusWidget(); }
 QString focusKey(const Form &form)
@@ -106,22 +120,21 @@ private slots:
         QTest::addColumn<int>("edition");
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("order");  // from the focus the window gives, round to it again
-        const QStringList rows{"Image3(1)", "Image3(2)", "Image3(3)", "Image3(4)", "Image3(5)"};
-        QTest::newRow("2 start") << 2 << "start" << QStringList{"BottoneAvvio"};
+        QStringList rows;
+        for (int row = 1; row <= 5; ++row)
+            rows << member(ex::DropBoxes, row);
+        QTest::newRow("2 start") << 2 << "start" << QStringList{names::start::Go};
         QTest::newRow("2 menu") << 2 << "menu"
-                                << QStringList{"Command2", "Command3", "Command4",        "Command5",  "Command6",
-                                               "Command7", "Command8", "Command9",        "Command11", "Command10",
-                                               "Command1", "Check1",   names::menu::Voice};
-        QTest::newRow("2 answers") << 2 << "1"
-                                   << QStringList{"BtFuori", "BtDentroRosso", "BtDentroBlu", "BtDentroEntrambi"};
-        QTest::newRow("2 symbols, then boxes")
-            << 2 << "6" << QStringList{"Image1(0)", "Image1(1)", "Image1(2)", "Image1(3)"} + rows;
-        QTest::newRow("1 start") << 1 << "start" << QStringList{"BottoneAvvio"};
-        QTest::newRow("1 menu") << 1 << "menu"
-                                << QStringList{"Command2", "Command3", "Command4",  "Command5",  "Command6", "Command7",
-                                               "Command8", "Command9", "Command11", "Command10", "Command1"};
-        QTest::newRow("1 answers") << 1 << "3" << QStringList{"BtDentro", "BtFuori"};
-        QTest::newRow("1 symbols, then boxes") << 1 << "8" << QStringList{"Image1", "Image2"} + rows;
+                                << exerciseButtons() + QStringList{menu::Exit, menu::Sounds, menu::Voice};
+        QTest::newRow("2 answers") << 2 << "1" << QStringList(n2::AnswerButtons.begin(), n2::AnswerButtons.end());
+        QTest::newRow("2 symbols, then boxes") << 2 << "6"
+                                               << QStringList{member(n2::DragSymbols, 0), member(n2::DragSymbols, 1),
+                                                              member(n2::DragSymbols, 2), member(n2::DragSymbols, 3)}
+                + rows;
+        QTest::newRow("1 start") << 1 << "start" << QStringList{names::start::Go};
+        QTest::newRow("1 menu") << 1 << "menu" << exerciseButtons() + QStringList{menu::Exit};
+        QTest::newRow("1 answers") << 1 << "3" << QStringList{n1::InsideButton, n1::OutsideButton};
+        QTest::newRow("1 symbols, then boxes") << 1 << "8" << QStringList{n1::InsideSymbol, n1::OutsideSymbol} + rows;
     }
 
     void tabOrder()
@@ -272,21 +285,21 @@ private slots:
     {
         F f(2);
         Form &form = f.open(1, {V::slot(6)});
-        QCOMPARE(focusKey(form), "BtFuori");
+        QCOMPARE(focusKey(form), n2::AnswerButtons[0]);
 
         press(form, Qt::Key_Return);
         QCOMPARE(f.score(form).wrong(), 1);
-        QCOMPARE(focusKey(form), "BtFuori");
+        QCOMPARE(focusKey(form), n2::AnswerButtons[0]);
 
         press(form, Qt::Key_Right);
         press(form, Qt::Key_Space);
         QCOMPARE(f.score(form).correct(), 1);
-        QCOMPARE(focusKey(form), "Command2");
+        QCOMPARE(focusKey(form), ex::GoOn);
 
         f.nextQuestion({V::slot(1)});
         press(form, Qt::Key_Return);
         QVERIFY(f.visibleSlots(form).contains(1));
-        QCOMPARE(focusKey(form), "BtFuori");
+        QCOMPARE(focusKey(form), n2::AnswerButtons[0]);
         press(form, Qt::Key_Space);
         QCOMPARE(f.score(form).correct(), 2);
     }
@@ -304,11 +317,11 @@ private slots:
 
         press(form, Qt::Key_Space);  // picks symbol 0
         QCOMPARE(f.heldSymbol(form), 0);
-        QCOMPARE(focusKey(form), "Image3(1)");
+        QCOMPARE(focusKey(form), member(ex::DropBoxes, 1));
         press(form, Qt::Key_Return);  // wrong: counted, still held, still here
         QCOMPARE(F::score(form).wrong(), 1);
         QCOMPARE(f.heldSymbol(form), 0);
-        QCOMPARE(focusKey(form), "Image3(1)");
+        QCOMPARE(focusKey(form), member(ex::DropBoxes, 1));
         press(form, Qt::Key_Escape);  // back to the symbol
         QCOMPARE(f.heldSymbol(form), -1);
         QCOMPARE(focusKey(form), first);
@@ -318,10 +331,10 @@ private slots:
         QCOMPARE(focusKey(form), right);
         for (int row = 1; row <= 5; ++row) {
             press(form, Qt::Key_Space);
-            QCOMPARE(focusKey(form), QStringLiteral("Image3(%1)").arg(row));
+            QCOMPARE(focusKey(form), member(ex::DropBoxes, row));
             press(form, Qt::Key_Space);
             QCOMPARE(F::score(form).correct(), row);
-            QCOMPARE(focusKey(form), row < 5 ? right : QStringLiteral("Command2"));
+            QCOMPARE(focusKey(form), row < 5 ? right : ex::GoOn);
         }
         press(form, Qt::Key_Return);  // "avanti": a new question
         QVERIFY(F::box(form, 1).isEnabled());
@@ -334,7 +347,7 @@ private slots:
         Form &form = f.open(1, {V::slot(6)});
         FocusRing &ring = ringOf(form);
         QVERIFY(ring.isHidden());
-        f.click(form, "BtFuori");  // the mouse
+        f.click(form, n2::AnswerButtons[0]);  // the mouse
         QVERIFY(ring.isHidden());
 
         press(form, Qt::Key_Tab);
@@ -408,21 +421,21 @@ private slots:
             scanner.step();
             met << focusKey(form);
         }
-        QCOMPARE(met, (QStringList{"BtDentroRosso", "BtDentroBlu", "BtDentroEntrambi"}));
+        QCOMPARE(met, (QStringList{n2::AnswerButtons[1], n2::AnswerButtons[2], n2::AnswerButtons[3]}));
         QVERIFY(!ringOf(form).isHidden());
 
         for (int i = 0; i < 3 + 1 + 1; ++i)  // the menu bar's three entries, round to the first two
             scanner.step();
-        QCOMPARE(focusKey(form), "BtDentroRosso");
+        QCOMPARE(focusKey(form), n2::AnswerButtons[1]);
         press(form, Qt::Key_Space);  // the switch
         QCOMPARE(f.score(form).correct(), 1);
-        QCOMPARE(focusKey(form), "Command2");
+        QCOMPARE(focusKey(form), ex::GoOn);
 
         QDialog box(form.window());
         box.setModal(true);
         box.show();
         scanner.step();
-        QCOMPARE(focusKey(form), "Command2");
+        QCOMPARE(focusKey(form), ex::GoOn);
         box.hide();
 
         // "avanti" is the only usable control left: on to the menu bar.
@@ -520,9 +533,9 @@ private slots:
         F f(1);
         Form &form = f.open(1);
         SwitchScanner scanner(f.program, 500);
-        QCOMPARE(focusKey(form), "BtDentro");
-        QTRY_COMPARE(focusKey(form), QStringLiteral("BtFuori"));
-        QTRY_COMPARE(focusKey(form), QStringLiteral("BtDentro"));
+        QCOMPARE(focusKey(form), n1::InsideButton);
+        QTRY_COMPARE(focusKey(form), n1::OutsideButton);
+        QTRY_COMPARE(focusKey(form), n1::InsideButton);
     }
 };
 
