@@ -359,7 +359,7 @@ private slots:
         // The next window opened from the keyboard shows it at once.
         press(form, Qt::Key_Space);
         f.values.queue({V::AnyColour, V::AnyColour, V::AnyColour});
-        f.control(form, "mnuEsci").action()->trigger();
+        f.control(form, ex::Leave).action()->trigger();
         Form &menu = f.menu();
         QVERIFY(menu.isLoaded());
         QTRY_VERIFY(!ringOf(menu).isHidden());
