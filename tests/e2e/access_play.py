@@ -147,6 +147,11 @@ def start():
     work = tempfile.mkdtemp(prefix="access-")
     for sub in ("runtime", "home", "config"):
         os.makedirs(os.path.join(work, sub), mode=0o700)
+    # The program starts no speech service of its own: one started from a
+    # run would outlive it.
+    os.makedirs(os.path.join(work, "config", "speech-dispatcher"))
+    with open(os.path.join(work, "config", "speech-dispatcher", "speechd.conf"), "w") as conf:
+        conf.write("DisableAutoSpawn\n")
     env = dict(os.environ, XDG_RUNTIME_DIR=work + "/runtime", HOME=work + "/home",
                XDG_CONFIG_HOME=work + "/config", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     log = open(os.path.join(work, "program.log"), "w")

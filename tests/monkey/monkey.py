@@ -215,6 +215,11 @@ def run(args):
         os.makedirs(runtime, mode=0o700)
         env = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=runtime, HOME=work,
                    XDG_CONFIG_HOME=os.path.join(work, "config"))
+        # The program starts no speech service of its own: one started from
+        # a run would outlive it.
+        os.makedirs(os.path.join(work, "config", "speech-dispatcher"))
+        with open(os.path.join(work, "config", "speech-dispatcher", "speechd.conf"), "w") as conf:
+            conf.write("DisableAutoSpawn\n")
         env.pop("QT_QPA_PLATFORM", None)
         env.setdefault("LSAN_OPTIONS", "suppressions=" + LEAK_SUPPRESSIONS)
         with open(log_path, "w") as log:
