@@ -69,8 +69,9 @@ private:
     RandomSource &random_;
     Feedback feedback_;
     Voice voice_;
-    std::vector<std::unique_ptr<Form>> forms_;  // start, menu, exercises 1..10
+    // Before the windows: a window going at the end takes itself off the list.
     std::vector<Form *> loaded_;
+    std::vector<std::unique_ptr<Form>> forms_;                  // start, menu, exercises 1..10
     std::vector<std::unique_ptr<LessonAnnouncer>> announcers_;  // one per exercise window
 };
 

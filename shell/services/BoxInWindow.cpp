@@ -112,6 +112,7 @@ QAbstractButton *askInsideWindow(CentredBox &box, QWidget &window)
     // it does when a box window goes.
     const QPointer<QWidget> focused = window.focusWidget();
     const bool keyboardUsed = window.testAttribute(Qt::WA_KeyboardFocusChange);
+    const QPointer<QWidget> stays = &window;  // the program may end meanwhile
     QPointer<BoxLayer> layer = new BoxLayer(window, box);
     layer->show();
     layer->raise();
@@ -126,7 +127,8 @@ QAbstractButton *askInsideWindow(CentredBox &box, QWidget &window)
     QAbstractButton *pressed = box.clickedButton();
     // The keys the box took were the box's, as in a box window: the window
     // shows its focus mark afterwards only if it did before.
-    window.setAttribute(Qt::WA_KeyboardFocusChange, keyboardUsed);
+    if (stays)
+        stays->setAttribute(Qt::WA_KeyboardFocusChange, keyboardUsed);
     delete layer.data();
     if (focused)
         focused->setFocus(Qt::ActiveWindowFocusReason);

@@ -10,9 +10,14 @@ namespace zorbatel {
 
 ScreenFollower::ScreenFollower()
 {
+    // The services used without windows (a check of speech alone) have no
+    // screen to follow.
+    auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+    if (!application)
+        return;
     for (QScreen *screen : QGuiApplication::screens())
         watch(screen);
-    connect(qGuiApp, &QGuiApplication::screenAdded, this, [this](QScreen *screen) {
+    connect(application, &QGuiApplication::screenAdded, this, [this](QScreen *screen) {
         watch(screen);
         fitWindows();
     });
