@@ -70,6 +70,22 @@ std::pair<Figures, std::vector<double>> firstAnswers(const std::function<Figures
     return {whole, firsts};
 }
 
+// The first answers' median, the others' median and the slowest of them;
+// measured against one frame where `targeted`, else for comparison only.
+void print(const QString &series, const std::vector<double> &firsts, const Figures &figures, bool targeted)
+{
+    const auto figure = [targeted](const QString &what, double value) {
+        if (targeted)
+            bench::printFigure(what, value, QStringLiteral("ms"), OneFrameMilliseconds);
+        else
+            bench::printInfo(what, value, QStringLiteral("ms"));
+    };
+    figure(series + QStringLiteral("first (starts the services), median"), bench::median(firsts));
+    figure(series + QStringLiteral("median"), bench::median(figures.others));
+    figure(series + QStringLiteral("slowest of %1").arg(Answers),
+           *std::max_element(figures.others.begin(), figures.others.end()));
+}
+
 void measureEdition(int edition, const QString &programName)
 {
     // Without sounds first: the same answers with the pictures and fonts
@@ -93,25 +109,9 @@ void measureEdition(int edition, const QString &programName)
     });
 
     const QString name = programName + QStringLiteral(" answer, ");
-    bench::printFigure(name + QStringLiteral("stalled server, first (starts the audio), median"),
-                       bench::median(firstWith), QStringLiteral("ms"), OneFrameMilliseconds);
-    bench::printFigure(name + QStringLiteral("stalled server, median"), bench::median(with.others),
-                       QStringLiteral("ms"), OneFrameMilliseconds);
-    bench::printFigure(name + QStringLiteral("stalled server, slowest of %1").arg(Answers),
-                       *std::max_element(with.others.begin(), with.others.end()), QStringLiteral("ms"),
-                       OneFrameMilliseconds);
-    bench::printFigure(name + QStringLiteral("stalled server and speech service, first, median"),
-                       bench::median(firstSpoken), QStringLiteral("ms"), OneFrameMilliseconds);
-    bench::printFigure(name + QStringLiteral("stalled server and speech service, median"), bench::median(spoken.others),
-                       QStringLiteral("ms"), OneFrameMilliseconds);
-    bench::printFigure(name + QStringLiteral("stalled server and speech service, slowest of %1").arg(Answers),
-                       *std::max_element(spoken.others.begin(), spoken.others.end()), QStringLiteral("ms"),
-                       OneFrameMilliseconds);
-    bench::printInfo(name + QStringLiteral("no sound, first, median"), bench::median(firstWithout),
-                     QStringLiteral("ms"));
-    bench::printInfo(name + QStringLiteral("no sound, median"), bench::median(without.others), QStringLiteral("ms"));
-    bench::printInfo(name + QStringLiteral("no sound, slowest of %1").arg(Answers),
-                     *std::max_element(without.others.begin(), without.others.end()), QStringLiteral("ms"));
+    print(name + QStringLiteral("stalled server, "), firstWith, with, true);
+    print(name + QStringLiteral("stalled server and speech service stopped, "), firstSpoken, spoken, true);
+    print(name + QStringLiteral("no sound, "), firstWithout, without, false);
 }
 
 }  // namespace
