@@ -36,6 +36,8 @@ installed_state=$(folder_state "$installed")
 chmod 755 "$work"
 root_home=$work/root-home pupil_home=$work/pupil-home
 mkdir -p "$root_home" "$pupil_home/runtime"
+spawn_no_speech_service "$root_home/.config"
+spawn_no_speech_service "$pupil_home/.config"
 chown -R nobody "$pupil_home"
 chmod 700 "$pupil_home/runtime"
 as_root=(env -u XDG_CONFIG_HOME HOME="$root_home")

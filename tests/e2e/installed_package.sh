@@ -82,6 +82,7 @@ done
 root_home=$work/root
 mkdir -p "$root_home/runtime"
 chmod 700 "$root_home/runtime"
+spawn_no_speech_service "$root_home/.config"
 as_root=(env -u XDG_CONFIG_HOME HOME="$root_home" XDG_RUNTIME_DIR="$root_home/runtime")
 choose_and_leave root English "${as_root[@]}"
 grep -qx 'CurrentLanguage=English' "$root_home/.config/zorbatel2/LangSetting.ini" 2>/dev/null ||

@@ -337,6 +337,7 @@ ordinary_user() {
     local home=$1
     chmod 755 "$work"  # nobody must reach the home inside it
     mkdir -p "$home/runtime"
+    spawn_no_speech_service "$home/.config"
     chown -R nobody "$home"
     chmod 700 "$home/runtime"
     as_user=(runuser -u nobody -- env -u XDG_CONFIG_HOME HOME="$home" XDG_RUNTIME_DIR="$home/runtime"

@@ -27,9 +27,13 @@ rm -rf "$failures"
 xvfb_pid='' app_pid='' desktop_pids=()
 # The programs speak through the desktop's speech service: a run has none
 # unless its script starts one, and its programs start none themselves (a
-# service started from a run would outlive it).
-mkdir -p "$work/config/speech-dispatcher"
-echo DisableAutoSpawn >"$work/config/speech-dispatcher/speechd.conf"
+# service started from a run would outlive it). spawn_no_speech_service
+# <configuration folder> sees to that for programs of that folder.
+spawn_no_speech_service() {
+    mkdir -p "$1/speech-dispatcher"
+    echo DisableAutoSpawn >"$1/speech-dispatcher/speechd.conf"
+}
+spawn_no_speech_service "$work/config"
 
 finish() {
     local status=$?

@@ -35,12 +35,14 @@ pupil_home() {
     if [[ $1 == full ]]; then
         mount -t tmpfs -o size=64k tmpfs "$home" || fail "$1" "cannot mount a file system for the home"
         mkdir -p "$home/.config/zorbatel2"
+        spawn_no_speech_service "$home/.config"
         printf '[Language]\nCurrentLanguage=Italiano\n' >"$home/.config/zorbatel2/LangSetting.ini"
         dd if=/dev/zero of="$home/filler" bs=4k 2>/dev/null || true
         chown -R nobody "$home"
     else
         chown nobody "$home"
         mkdir -p "$home/.config"  # root's, as `sudo -E` leaves it
+        spawn_no_speech_service "$home/.config"
     fi
     mkdir -p "$home/runtime" && chown nobody "$home/runtime" && chmod 700 "$home/runtime"
     echo "$home"
