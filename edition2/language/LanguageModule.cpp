@@ -138,16 +138,26 @@ speech::SpokenLanguage LanguageModule::SpokenLanguage()
 {
     if (currentLanguageName_.isEmpty())
         LoadLanguageSetting();
+    if (spoken_ && spoken_->first == currentLanguageName_)
+        return spoken_->second;
     const speech::DesignedSpeech &designed = speech::edition2Speech();
     auto file = currentFile();
-    if (!file)
-        return speech::designedLanguage(designed);
-    const QString locale = file->value(QStringLiteral("Language"), QStringLiteral("Locale"));
-    auto values = std::make_shared<const files::ProfileValues>(std::move(*file));
-    return {[values](const QString &key) { return values->value(StringsSection, key); }, designed.regions, locale};
+    speech::SpokenLanguage language = speech::designedLanguage(designed);
+    if (file) {
+        const QString locale = file->value(QStringLiteral("Language"), QStringLiteral("Locale"));
+        auto values = std::make_shared<const files::ProfileValues>(std::move(*file));
+        language = {[values](const QString &key) { return values->value(StringsSection, key); }, designed.regions,
+                    locale};
+    }
+    spoken_.emplace(currentLanguageName_, language);
+    return language;
 }
 
-void LanguageModule::TranslateWindow(Form &window) { translateWindow(window, currentFile()); }
+void LanguageModule::TranslateWindow(Form &window)
+{
+    spoken_.reset();
+    translateWindow(window, currentFile());
+}
 
 void LanguageModule::MLSFillMenuLanguages(Form &menuWindow)
 {

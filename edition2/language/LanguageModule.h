@@ -61,6 +61,10 @@ private:
     LanguageSettingStore settings_;
     QStringList localTranslationFolders_;
     QString currentLanguageName_;
+    // The spoken texts of the language named, read once for the sentences
+    // of a lesson rather than at each answer; read again as a window is
+    // translated, as its captions are.
+    std::optional<std::pair<QString, speech::SpokenLanguage>> spoken_;
     std::optional<QString> unkeptChoice_;
     // Settings files and the names in them not installed, told once a run.
     QSet<QString> toldNotInstalled_;
